@@ -1,0 +1,79 @@
+"""Knock-downs and the stages of getting up.
+
+Every fall ends on the back, and the game fades between the stages in either order, so each stage keeps the limbs
+close to where its neighbours have them.
+"""
+from clips.idles import breathing
+from clips.motion import keyed, still
+from clips.pose import At, both
+from clips.reactions import FLUNG, JOLTED
+from clips.stances import GUARD
+
+FALL_LENGTH = 1.36  # The game plays the thud half a second before the end: that is when the back lands.
+
+FLAT = GUARD.but(
+    hips=(0, 0.135, -0.52), pelvis=(-88, 0, 0), chest=(-89, 0, 0), head=(-92, 24, 0), shrug=0,
+    l_fist=At(0.72, 0.09, -0.62), r_fist=At(-0.70, 0.09, -0.56), **both(elbow=(0.4, 1, -0.12), twist=-30),
+    l_foot=(0.22, 0, 0.36), l_sole=(-30, 10, 8), r_foot=(-0.26, 0.02, 0.50), r_sole=(-62, -10, -34))
+
+# Up on one glove, the right leg folding under him.
+SITTING = FLAT.but(
+    hips=(0, 0.15, -0.42), pelvis=(-42, -8, 0), chest=(-20, -14, -10), head=(20, -6, -6),
+    l_fist=At(0.22, 0.50, 0.02), l_elbow=(1, -0.5, -0.3), l_twist=50,
+    r_fist=At(-0.43, 0.09, -0.68), r_elbow=(-0.4, 0, -1), r_twist=20,
+    l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.04, 0.05, 0.02), r_sole=(20, -10, -66))
+
+KNEELING = SITTING.but(
+    hips=(-0.03, 0.47, -0.26), pelvis=(28, -18, 0), chest=(56, -4, -12), head=(48, 0, 0),
+    l_fist=At(0.10, 0.56, 0.26), r_fist=At(-0.36, 0.09, 0.20), l_elbow=(1, -0.2, -0.4),
+    l_foot=(0.17, 0, 0.31), l_sole=(0, 4, 0), r_foot=(-0.13, 0, -0.50), r_sole=(66, -18, 0))
+
+RISING = KNEELING.but(
+    hips=(0, 0.72, -0.19), pelvis=(26, -22, 0), chest=(42, -10, 0), head=(14, 0, 0),
+    l_fist=At(0.17, 0.66, 0.24), r_fist=At(-0.28, 0.62, 0.08), r_elbow=(-1, 0, -0.6), r_twist=50,
+    l_foot=GUARD["l_foot"], l_sole=(0, -4, 0), r_foot=(-0.22, 0, -0.30), r_sole=(30, -32, 0))
+
+
+def _fall(side, struck):
+    """He is thrown back, and to his left for `side` +1; the knees go, the seat lands, then the back and the head."""
+    drift, heading = 0.30 * side, 28 * side
+
+    def down(pose, height, pelvis, chest, head, roll, **more):
+        return pose.but(hips=(drift, height, -0.52), pelvis=(pelvis, roll * side * 0.7, heading * -pelvis / 90),
+                        chest=(chest, roll * side, heading * -chest / 90),
+                        head=(head, roll * side + 24 * (side or 1) * (head < -80), heading * -head / 90), **more)
+
+    feet = {"l_foot": (0.22 - 0.12 * side, 0, 0.33), "r_foot": (-0.26 - 0.12 * side, 0.02, 0.42)}
+    kicked = {name: (x, 0.2, z + 0.03) for name, (x, _, z) in feet.items()}
+    arms = FLAT.but(l_fist=(0.74, 1.22, -0.045), r_fist=(-0.72, 1.14, -0.045), **feet)
+    reel = FLUNG.but(hips=(drift * 0.4, 0.88, -0.20), pelvis=(-8, -24 + 22 * side, 4 * side), head=struck,
+                     chest=(-22, -12 + 44 * side, 18 * side), l_sole=(-16, -10, 0), r_sole=(8, -36, 0))
+    buckle = reel.but(hips=(drift * 0.8, 0.58, -0.40), pelvis=(-20, -10 + 20 * side, 8 * side),
+                      chest=(-18, 34 * side, 20 * side), head=(-4, 36 * side, 20 * side), r_sole=(0, -24, 0),
+                      l_fist=(0.46, 1.52, 0.46), r_fist=(-0.42, 1.46, 0.48))
+    seat = down(buckle, 0.155, -52, -42, -16, 24, l_sole=(-36, 4, 0), r_sole=(-24, -14, -10),
+                r_foot=(-0.26 - 0.06 * side, 0.03, 0.16), l_foot=feet["l_foot"], **both(elbow=(1, -0.2, -0.3)))
+    back = down(arms, 0.16, -98, -88, -72, 12, l_fist=(0.66, 1.50, 0.36), r_fist=(-0.64, 1.44, 0.40),
+                **both(elbow=(1, 0.2, -0.3)), **kicked)
+    bounce = down(arms, 0.165, -94, -83, -92, 4, **{name: (x, y + 0.04, z) for name, (x, y, z) in kicked.items()})
+    rest = down(arms, 0.135, -88, -89, -92, 0)
+    snap = JOLTED.but(hips=(drift * 0.1, 0.93, -0.07), chest=(-6, -20 + 24 * side, 10 * side), head=struck)
+    return keyed((0, GUARD), (0.1, snap), (0.3, reel), (0.55, buckle), (0.73, seat), (0.86, back), (0.99, bounce),
+                 (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (FALL_LENGTH, rest))
+
+
+def _struggling(pose, length, effort):
+    """Heaving for breath, shaking the head clear, and trying to rise."""
+    return (breathing(still(pose, length), 2, 2).waving(1, chest=(effort * 200, 0, 0), hips=(0, effort * 0.4, effort))
+            .waving(2, 0.1, head=(0, 12, 4)).waving(1, 0.2, head=(8, 0, 0)))
+
+
+FALLS = {"knockdown_back": _fall(0, (-46, 0, 0)),
+         # Named after the side that was struck.
+         "knockdown_right": _fall(1, (-16, 62, 26)), "knockdown_left": _fall(-1, (-16, -66, -26))}
+
+OUT_COLD = keyed((0, FLAT.but(head=(-74, 0, 0))), (0.45, FLAT.but(head=(-78, 6, 0))), (0.75, FLAT), (1.0, FLAT))
+
+GETTING_UP = {"clinch_recover_01": _struggling(SITTING, 2.0, 0.015),
+              "clinch_recover_02": _struggling(KNEELING, 1.8, 0.015),
+              "clinch_recover_04": _struggling(RISING, 1.4, 0.02)}

@@ -1,0 +1,107 @@
+"""Motions: the channels of a pose (see pose.py) sampled over time, made from key poses, waves and gaits."""
+from dataclasses import dataclass
+
+import numpy as np
+from scipy.interpolate import PchipInterpolator
+
+from clips.pose import SIDES, At
+from clips.rig import BOXER
+
+FRAME_RATE = 40
+STEP_HEIGHT = 0.04
+FADE = 0.3  # The game's usual cross-fade, in seconds.
+
+
+@dataclass
+class Motion:
+    """Each channel has a row for every time. A fist has two more: `_at`, its place in the model, and `_pin`, how
+    far it keeps to that place rather than to the chest."""
+    times: np.ndarray
+    channels: dict
+
+    @property
+    def length(self):
+        return self.times[-1]
+
+    def waving(self, cycles, phase=0.0, **amplitudes):
+        """Adds a sine to some channels. Whole `cycles` keep a loop closed; `phase` delays it, in cycles."""
+        wave = np.sin(2 * np.pi * (cycles * self.times / self.length - phase))[:, None]
+        return self.plus(**{name: wave * amplitude for name, amplitude in amplitudes.items()})
+
+    def plus(self, **offsets):
+        return Motion(self.times, {**self.channels, **{name: self.channels[name] + offset
+                                                       for name, offset in offsets.items()}})
+
+    def mixed(self, other, weights):
+        """This motion pulled towards `other`, which has the same length, by a weight for each time."""
+        return self.plus(**{name: (other.channels[name] - values) * weights[:, None]
+                            for name, values in self.channels.items()})
+
+    def settling(self, pose, seconds):
+        """Eases into `pose` over the last `seconds`."""
+        return self.mixed(still(pose, self.length), _smooth((self.times - self.length) / seconds + 1))
+
+    def despite_fade(self, pose):
+        """Overacts the start, so that a blow still snaps while the game fades the clip in over `pose`."""
+        rest = still(pose, self.length)
+        overacted = rest.mixed(self, 1 / np.clip(self.times / FADE, 0.4, 1))
+        kept = {name: values for name, values in self.channels.items() if name.endswith(("foot", "sole", "hips"))}
+        return Motion(self.times, {**overacted.channels, **kept})
+
+
+def _smooth(x):
+    x = np.clip(x, 0, 1)
+    return x * x * (3 - 2 * x)
+
+
+def _rows(poses, rig):
+    """One row a pose, with each fist in both of its frames."""
+    rows = {name: np.array([np.atleast_1d(pose[name]) for pose in poses], float) for name in poses[0]}
+    for side in SIDES:
+        given = rows[f"{side}_fist"]
+        pinned = np.array([[isinstance(pose[f"{side}_fist"], At)] for pose in poses])
+        rows[f"{side}_pin"] = pinned.astype(float)
+        rows[f"{side}_at"] = np.where(pinned, given, rig.to_model(rows, given))
+        rows[f"{side}_fist"] = np.where(pinned, rig.to_chest(rows, given), given)
+    return rows
+
+
+def keyed(*keys, lag=None, rig=BOXER):
+    """A motion through (time, pose) keys that starts and ends at rest and never overshoots a key.
+
+    `lag` delays single channels by some seconds (or hurries them, if negative). A foot that moves is lifted.
+    """
+    key_times, poses = zip(*keys)
+    length = key_times[-1]
+    times = np.linspace(0, length, round(length * FRAME_RATE) + 1)
+    inside = _smooth(np.minimum(times, length - times) / 0.15)
+    channels = {}
+    for name, rows in _rows([poses[0], *poses, poses[-1]], rig).items():
+        curve = PchipInterpolator([-1, *key_times, length + 1], rows)
+        channels[name] = curve(times - (lag or {}).get(name, 0) * inside)
+        if name.endswith("foot"):
+            speed = np.linalg.norm(curve(times, 1)[:, [0, 2]], axis=1)
+            channels[name][:, 1] += STEP_HEIGHT * np.tanh(speed / 1.2)
+    return Motion(times, channels)
+
+
+def still(pose, length, rig=BOXER):
+    return keyed((0, pose), (length, pose), rig=rig)
+
+
+def stepping(motion, cycles, velocity, lift, roll=0.0, lead="l", gap=0.5, airborne=0.4):
+    """Makes the feet walk on the spot, so that they stay planted while the game carries the figure at `velocity`.
+
+    The `lead` foot leaves the floor at time 0, the other one `gap` of a cycle later; each is `airborne` for that
+    share of a cycle. `roll` is how far the heel rises at the push-off, in degrees.
+    """
+    stride = np.array(velocity, float) * motion.length / cycles * (1 - airborne)
+    offsets = {}
+    for side in SIDES:
+        phase = (cycles * motion.times / motion.length - (0 if side == lead else gap)) % 1
+        swing, stance = np.minimum(phase / airborne, 1), np.maximum(phase - airborne, 0) / (1 - airborne)
+        along = _smooth(swing) - stance - 0.5
+        offsets[f"{side}_foot"] = along[:, None] * stride + np.outer(np.sin(np.pi * swing), (0, lift, 0))
+        heel = PchipInterpolator([0, 0.1, airborne, airborne + 0.12, 0.78, 1], [0.85, 1, -0.45, 0, 0, 0.85])
+        offsets[f"{side}_sole"] = np.outer(heel(phase), (roll, 0, 0))
+    return motion.plus(**offsets)

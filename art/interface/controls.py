@@ -1,0 +1,112 @@
+"""Panels, buttons, bars and toggles. White pieces take their colour from the layout."""
+
+from .glyphs import CHECK
+from .palette import CHARCOAL, GOLD, GREEN, GREY, INK, ORANGE, PAPER, RED, SLATE, STEEL, WHITE, darker, lighter, mix
+from .shapes import box, chamfered, oval, polygon, slanted, sunburst
+from .sprite import Sprite, icon
+from .svg import blur, clip, fill, line, place, radial, text
+
+BUTTON_SIZE = (132, 48)
+# Slanted pieces have no top or bottom border: stretched as a whole, their edges stay straight.
+SLANT_BORDER = (18, 0, 18, 0)
+BUTTON_COLOURS = {"red": RED, "green": GREEN, "gold": GOLD, "neutral": STEEL}
+CLEAR = "#ffffff00"
+
+
+def _raised(outline, colour, pressed):
+    """A key with a lip beneath it, into which it sinks when pressed. `outline(drop)` is its face, lowered."""
+    drop = 3 if pressed else 0
+    colour = darker(colour, 0.18) if pressed else colour
+    face = outline(drop)
+    sheen = clip(line(outline(drop + 0.8), lighter(colour, 0.5), 1.6, 0.7), face)
+    return (line(outline(4), INK, 2) + line(face, INK, 2) + fill(outline(4), darker(colour, 0.55))
+            + fill(face, (lighter(colour, 0.12), colour, darker(colour, 0.16))) + sheen)
+
+
+def button(path, colour, pressed=False):
+    width, height = BUTTON_SIZE
+    return Sprite(path, width, height, _raised(lambda drop: slanted(2, 1 + drop, width - 4, height - 6), colour, pressed), SLANT_BORDER)
+
+
+def _round_button(path, colour, pressed=False):
+    return Sprite(path, 64, 64, _raised(lambda drop: oval(32, 30 + drop, 28.5), colour, pressed))
+
+
+def _plate(edge):
+    """Where a button would be, when there is nothing to press."""
+    outline = slanted(2, 3, BUTTON_SIZE[0] - 4, BUTTON_SIZE[1] - 6)
+    return fill(outline, INK, 0.75) + line(outline, edge, 1.5)
+
+
+def _frame(name, colours, edge, cut=14, opacity=1):
+    outline = chamfered(1, 1, 94, 94, cut)
+    return Sprite(f"UI/Kit.{name}", 96, 96, fill(outline, colours, opacity) + line(outline, edge, 1.5, cap="butt"), (cut + 4,) * 4)
+
+
+def _toggle(name, colour, knob, words, words_x):
+    return Sprite(f"UI/Kit.{name}", 104, 40,
+                  fill(slanted(2, 3, 100, 34), (darker(colour, 0.35), colour)) + line(slanted(2, 3, 100, 34), INK, 2)
+                  + text(words, words_x, 20, 22, PAPER if colour == GREEN else GREY)
+                  + _raised(lambda drop: slanted(knob, 1 + drop, 48, 34), PAPER if colour == GREEN else GREY, False)
+                  + line("".join(f"M{knob + x} 11l-2.8 14" for x in (20, 25, 30)), STEEL, 1.5))
+
+
+def _title_bar():
+    return Sprite("UI/Kit.title_bar", 64, 64, fill(box(0, 56, 64, 8), ("#00000080", "#00000000"))
+                  + fill(box(0, 0, 64, 56), (CHARCOAL, INK)) + fill(box(0, 54, 64, 2), RED), (8, 0, 8, 0))
+
+
+def _header():
+    """The red flash behind a screen's or dialog's title, with two slashes after it."""
+    slashes = fill(slanted(119, 0, 17, 44), PAPER) + fill(slanted(131, 0, 13, 44), RED)
+    return Sprite("UI/Kit.header", 144, 44, fill(slanted(0, 0, 124, 44), (lighter(RED, 0.08), darker(RED, 0.2))) + slashes, (14, 0, 34, 0))
+
+
+def _tile(name, colour):
+    """A tall menu key with room for a picture and a caption."""
+    face = clip(fill(sunburst(80, 64, 170), WHITE, 0.06) + fill(box(0, 112, 160, 60), INK, 0.78), slanted(2, 1, 156, 154))
+    return Sprite(f"UI/Kit.{name}", 160, 160, _raised(lambda drop: slanted(2, 1 + drop, 156, 154), colour, False) + face)
+
+
+SPRITES = [
+    *(shape(f"UI/Kit.{kind}_{name}{'_pressed' * pressed}", colour, pressed)
+      for kind, shape in (("button", button), ("round", _round_button))
+      for name, colour in BUTTON_COLOURS.items() for pressed in (False, True)),
+    button("UI/Kit.button_disabled", SLATE, pressed=True),
+    _round_button("UI/Kit.round_disabled", SLATE, pressed=True),
+    *(_tile(f"tile_{name}", BUTTON_COLOURS[name]) for name in ("red", "gold", "neutral")),
+    button("UI/Kit.UI_anniu_juse", ORANGE),
+    button("UI/Kit.UI_guanggao_anniu", SLATE, pressed=True),
+    button("UI/Public_02.button_10_9@48,18,131,35", GREEN),
+    button("UI/Public_03.button_09_9@37,17,134,30", RED),
+    Sprite("UI/Public_03.frame_09_9@21,13,41,17", *BUTTON_SIZE, _plate(STEEL), SLANT_BORDER),
+    Sprite("UI/Public_02.equipped_01", *BUTTON_SIZE,
+           _plate(GOLD) + place(line(CHECK, GOLD, 16, cap="butt"), 26, 24, 20) + text("EQUIPPED", 77, 24, 23, GOLD)),
+    Sprite("UI/Public_03.purchased_01", *BUTTON_SIZE, _plate(GREEN) + text("PURCHASED", 66, 24, 23, lighter(GREEN))),
+    _frame("panel", (mix(CHARCOAL, SLATE, 0.45), CHARCOAL), STEEL, cut=18),
+    _frame("glass", INK, SLATE, opacity=0.8),
+    _frame("card", (lighter(SLATE, 0.04), darker(SLATE, 0.2)), mix(SLATE, STEEL, 0.6), cut=10),
+    _frame("card_gold", (mix(SLATE, GOLD, 0.25), SLATE), GOLD, cut=10),
+    _frame("well", INK, SLATE, cut=6, opacity=0.7),
+    Sprite("UI/Kit.outline", 48, 48, line(chamfered(2, 2, 44, 44, 9), WHITE, 3, cap="butt"), (14,) * 4),
+    Sprite("UI/Kit.shadow", 96, 96, blur(fill(box(20, 20, 56, 56), "#000000"), 7), (40,) * 4),
+    Sprite("UI/Kit.white", 8, 8, fill(box(0, 0, 8, 8), WHITE), (2,) * 4),
+    Sprite("UI/Kit.slant", 96, 40, fill(slanted(0, 0, 96, 40), WHITE), (10, 0, 10, 0)),
+    Sprite("UI/Kit.pill", 48, 24, fill(box(0, 0, 48, 24, 12), WHITE), (12, 0, 12, 0)),
+    Sprite("UI/Kit.fade_down", 8, 64, fill(box(0, 0, 8, 64), (WHITE, CLEAR))),
+    Sprite("UI/Kit.fade_right", 64, 8, fill(box(0, 0, 64, 8), (WHITE, CLEAR), across=True)),
+    Sprite("UI/Kit.band", 128, 8, fill(box(0, 0, 128, 8), (CLEAR, WHITE, WHITE, WHITE, CLEAR), across=True)),
+    Sprite("UI/Kit.bar_back", 64, 16, fill(slanted(1, 0.5, 62, 15), INK, 0.85) + line(slanted(1, 0.5, 62, 15), STEEL, 1), (6, 0, 6, 0)),
+    Sprite("UI/Kit.bar_fill", 240, 12, fill(slanted(0, 0, 240, 12), (WHITE, "#f0f0f0", "#b4b4b4"))),
+    Sprite("UI/Kit.pointer", 24, 14, fill(polygon((0, 0), (24, 0), (12, 14)), WHITE)),
+    icon("UI/Kit.dot", fill(oval(50, 50, 46), WHITE), 16),
+    icon("UI/Kit.disc", fill(oval(50, 50, 49), WHITE), 96),
+    icon("UI/Kit.circle", line(oval(50, 50, 45), WHITE, 7), 96),
+    icon("UI/Kit.glow", radial(oval(50, 50, 50), WHITE, "#ffffff90", "#ffffff28", CLEAR), 96),
+    icon("UI/Kit.rays", clip(radial(oval(50, 50, 50), WHITE, "#ffffff70", CLEAR), sunburst(50, 50, 60)), 160),
+    icon("UI/Kit.badge", fill(oval(50, 50, 48), PAPER) + fill(oval(50, 50, 41), (lighter(RED, 0.1), darker(RED, 0.15))), 28),
+    _toggle("toggle_on", GREEN, 54, "ON", 31),
+    _toggle("toggle_off", CHARCOAL, 2, "OFF", 72),
+    _title_bar(),
+    _header(),
+]

@@ -1,0 +1,87 @@
+#include "host/app/Engine.h"
+
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+#include "host/core/Notices.h"
+#include "host/core/Random.h"
+#include "host/core/Scoped.h"
+#include "host/core/Screen.h"
+#include "host/prefs/Prefs.h"
+#include "host/resources/Resources.h"
+#include "host/scene/SceneLoader.h"
+#include "host/scene/World.h"
+
+#include <filesystem>
+#include <random>
+
+namespace Zembra::inline Host {
+namespace {
+
+Engine* current = nullptr;
+
+std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
+    const std::filesystem::path prefix = std::filesystem::path(Files::ProgramFolder()).parent_path();
+    const std::filesystem::path content = prefix / "share/korvan/content";
+    if (!std::filesystem::is_directory(content)) {
+        throw std::runtime_error("the content folder " + content.string() + " is missing");
+    }
+    roots.push_back(content);
+    roots.push_back(prefix / "content"); // What the build takes from packages; installing merges the two.
+    return roots;
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), simulated(options.wallStart) {
+    const std::vector<std::string> roots = ContentRoots(options.extraContent);
+    HostLog::SetEnabled(true);
+    Notices::Clear();
+    Time::Reset(options.wallStart);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    Screen::Resize(options.pixelWidth, options.pixelHeight);
+    // These three are made first so that they go last: whatever shuts down may still use them.
+    World::Current();
+    Resources::SetRoots(roots);
+    Prefs::Open(DataFolder::Path() + "/prefs.json");
+    AtShutdown(Prefs::Commit);
+    current = this;
+}
+
+Engine::~Engine() {
+    quitting();
+    World::Current().Broadcast([](Component& component) { component.OnQuit(); });
+    World::Current().Clear(World::Spare::Nothing);
+    RunShutdown();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
+    World& world = World::Current();
+    SceneLoader::Step();
+    Time::BeginFrame(realSeconds);
+    frameBegun();
+
+    world.RunStarts();
+    while (Time::NextPhysicsStep()) {
+        world.Run(World::Step::Physics);
+    }
+    world.Run(World::Step::Frame);
+    world.routines.ResumeDue();
+    world.Run(World::Step::Late);
+
+    if (draw) draw();
+    world.routines.ResumeAtEndOfFrame();
+    world.Collect();
+    Prefs::Commit();
+}
+
+void Engine::SetFocus(bool focused) {
+    World::Current().Broadcast([focused](Component& component) { component.OnFocus(focused); });
+}
+
+} // namespace Zembra::inline Host

@@ -20,14 +20,15 @@ def _salute():
 
 def _walk_in():
     """A swagger; he knocks his gloves together twice and sinks into his guard."""
-    legs = {"hips": (0, 0.97, 0), **both(foot=(0.15, 0, 0.11), sole=(0, 9, 0))}
+    cycles = 2.5
+    legs = {"hips": (0, 0.985, 0), **both(foot=(0.15, 0, 0.11), sole=(0, 9, 0))}
     loose = STAND.but(chest=(4, 0, 0), head=(7, 0, 0), **both(fist=(0.35, 0.98, 0.25)), **legs)
     apart, meet = GLOVES_APART.but(**legs), GLOVES_MEET.but(**legs)
     motion = keyed((0, loose), (1.0, loose), (1.4, apart), (1.55, meet), (1.85, apart), (2.0, meet),
                    (WALK_IN_SECONDS, GUARD.but(**legs)))
-    return (stepping(motion, 3, (0, 0, WALK_IN_METRES / WALK_IN_SECONDS), lift=0.05, roll=24)
-            .waving(3, 0.2, pelvis=(0, -6, 0), chest=(0, 9, 0), l_fist=(0, 0, -0.02), r_fist=(0, 0, 0.02))
-            .waving(3, -0.05, hips=(-0.022, 0, 0), chest=(0, 0, -2)).waving(6, 0.15, hips=(0, 0.012, 0))
+    return (stepping(motion, cycles, (0, 0, WALK_IN_METRES / WALK_IN_SECONDS), lift=0.05, roll=24)
+            .waving(cycles, 0.2, pelvis=(0, -6, 0), chest=(0, 11, 0), l_fist=(0, 0, -0.02), r_fist=(0, 0, 0.02))
+            .waving(cycles, -0.05, hips=(-0.022, 0, 0), chest=(0, 0, -2)).waving(2 * cycles, 0.15, hips=(0, 0.012, 0))
             .settling(GUARD, 0.45))
 
 

@@ -7,11 +7,11 @@ from clips.stances import GROGGY, GUARD
 
 PUSH_LENGTH = 1.0  # The game moves the boxers apart for as long as the clip lasts, and frees them after a second.
 
-LEANING = GUARD.but(hips=(0.02, 0.90, -0.15), pelvis=(12, -8, 0), chest=(22, 4, 9), head=(14, 22, 14), shrug=6,
+LEANING = GUARD.but(hips=(0.01, 0.90, -0.12), pelvis=(12, -8, 0), chest=(25, 4, 9), head=(20, 14, 16), shrug=6,
                     l_foot=(0.21, 0, 0.12), l_sole=(0, 4, 0), r_foot=(-0.20, 0, -0.36), r_sole=(26, -20, 0))
 # The holder's arms go over and round the other's, which are trapped at his waist.
-HOLDING = LEANING.but(l_fist=At(0.27, 1.36, 0.69), r_fist=At(-0.40, 1.33, 0.60), **both(elbow=(1, 0.25, 0), twist=20))
-HELD = LEANING.but(hips=(0.02, 0.87, -0.15), l_fist=At(0.24, 1.02, 0.52), r_fist=At(-0.28, 1.02, 0.46),
+HOLDING = LEANING.but(l_fist=At(0.10, 1.33, 0.66), r_fist=At(-0.27, 1.26, 0.62), **both(elbow=(1, 0.3, 0), twist=10))
+HELD = LEANING.but(hips=(0.01, 0.87, -0.12), l_fist=At(0.21, 1.02, 0.56), r_fist=At(-0.27, 1.02, 0.52),
                    **both(elbow=(0.7, -1, -0.3), twist=0))
 
 
@@ -25,9 +25,9 @@ def _wrestling(pose, facing):
 def _push():
     coil = LEANING.but(hips=(0, 0.86, -0.14), chest=(20, 0, 0), head=(6, 0, 0),
                        **both(fist=(0.21, 1.46, 0.26), elbow=(0.7, -1, -0.3), twist=50))
-    shove = coil.but(hips=(0, 0.89, -0.05), chest=(17, -4, 0), **both(fist=(0.19, 1.58, 0.62), twist=80))
+    shove = coil.but(hips=(0, 0.89, -0.05), chest=(17, -4, 0), **both(fist=(0.17, 1.64, 0.66), twist=80))
     back = GUARD.but(hips=(0, 0.90, -0.08), l_foot=(0.16, 0, 0.14), r_foot=(-0.23, 0, -0.30))
-    return keyed((0, HOLDING), (0.16, coil), (0.34, shove), (0.46, shove.but(r_foot=(-0.20, 0, -0.20))), (0.72, back),
+    return keyed((0, HOLDING), (0.16, coil), (0.32, shove), (0.46, shove.but(r_foot=(-0.20, 0, -0.20))), (0.72, back),
                  (PUSH_LENGTH, GROGGY))
 
 

@@ -13,20 +13,20 @@ FALL_LENGTH = 1.36  # The game plays the thud half a second before the end: that
 
 FLAT = GUARD.but(
     hips=(0, 0.135, -0.52), pelvis=(-88, 0, 0), chest=(-89, 0, 0), head=(-92, 24, 0), shrug=0,
-    l_fist=At(0.72, 0.09, -0.62), r_fist=At(-0.70, 0.09, -0.56), **both(elbow=(0.4, 1, -0.12), twist=-30),
+    l_fist=At(0.72, 0.09, -0.62), r_fist=At(-0.80, 0.09, -0.64), **both(elbow=(0.4, 1, -0.12), twist=-30),
     l_foot=(0.22, 0, 0.36), l_sole=(-30, 10, 8), r_foot=(-0.26, 0.02, 0.50), r_sole=(-62, -10, -34))
 
 # Up on one glove, the right leg folding under him.
 SITTING = FLAT.but(
-    hips=(0, 0.15, -0.42), pelvis=(-42, -8, 0), chest=(-20, -14, -10), head=(20, -6, -6),
+    hips=(0, 0.15, -0.42), pelvis=(-42, -8, 0), chest=(-22, -14, -15), head=(20, -6, -6),
     l_fist=At(0.22, 0.50, 0.02), l_elbow=(1, -0.5, -0.3), l_twist=50,
-    r_fist=At(-0.43, 0.09, -0.68), r_elbow=(-0.4, 0, -1), r_twist=20,
-    l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.04, 0.05, 0.02), r_sole=(20, -10, -66))
+    r_fist=At(-0.66, 0.09, -0.62), r_elbow=(-0.4, 0.6, -0.6), r_twist=20,
+    l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.09, 0.03, -0.24), r_sole=(16, -17, -62))
 
 KNEELING = SITTING.but(
-    hips=(-0.03, 0.47, -0.26), pelvis=(28, -18, 0), chest=(56, -4, -12), head=(48, 0, 0),
-    l_fist=At(0.10, 0.56, 0.26), r_fist=At(-0.36, 0.09, 0.20), l_elbow=(1, -0.2, -0.4),
-    l_foot=(0.17, 0, 0.31), l_sole=(0, 4, 0), r_foot=(-0.13, 0, -0.50), r_sole=(66, -18, 0))
+    hips=(-0.03, 0.48, -0.26), pelvis=(28, -18, 0), chest=(56, -4, -12), head=(48, 0, 0),
+    l_fist=At(0.10, 0.56, 0.26), r_fist=At(-0.42, 0.09, 0.18), l_elbow=(1, -0.2, -0.4),
+    l_foot=(0.17, 0, 0.31), l_sole=(0, 4, 0), r_foot=(-0.21, 0.02, -0.36), r_sole=(62, -18, -3))
 
 RISING = KNEELING.but(
     hips=(0, 0.72, -0.19), pelvis=(26, -22, 0), chest=(42, -10, 0), head=(14, 0, 0),
@@ -45,7 +45,7 @@ def _fall(side, struck):
 
     feet = {"l_foot": (0.22 - 0.12 * side, 0, 0.33), "r_foot": (-0.26 - 0.12 * side, 0.02, 0.42)}
     kicked = {name: (x, 0.2, z + 0.03) for name, (x, _, z) in feet.items()}
-    arms = FLAT.but(l_fist=(0.74, 1.22, -0.045), r_fist=(-0.72, 1.14, -0.045), **feet)
+    arms = FLAT.but(l_fist=(0.76, 1.22, 0), r_fist=(-0.74, 1.14, 0), **feet)
     reel = FLUNG.but(hips=(drift * 0.4, 0.88, -0.20), pelvis=(-8, -24 + 22 * side, 4 * side), head=struck,
                      chest=(-22, -12 + 44 * side, 18 * side), l_sole=(-16, -10, 0), r_sole=(8, -36, 0))
     buckle = reel.but(hips=(drift * 0.8, 0.58, -0.40), pelvis=(-20, -10 + 20 * side, 8 * side),
@@ -55,7 +55,7 @@ def _fall(side, struck):
                 r_foot=(-0.26 - 0.06 * side, 0.03, 0.16), l_foot=feet["l_foot"], **both(elbow=(1, -0.2, -0.3)))
     back = down(arms, 0.16, -98, -88, -72, 12, l_fist=(0.66, 1.50, 0.36), r_fist=(-0.64, 1.44, 0.40),
                 **both(elbow=(1, 0.2, -0.3)), **kicked)
-    bounce = down(arms, 0.165, -94, -83, -92, 4, **{name: (x, y + 0.04, z) for name, (x, y, z) in kicked.items()})
+    bounce = down(arms, 0.165, -94, -83, -92, 0, **{name: (x, y + 0.04, z) for name, (x, y, z) in kicked.items()})
     rest = down(arms, 0.135, -88, -89, -92, 0)
     snap = JOLTED.but(hips=(drift * 0.1, 0.93, -0.07), chest=(-6, -20 + 24 * side, 10 * side), head=struck)
     return keyed((0, GUARD), (0.1, snap), (0.3, reel), (0.55, buckle), (0.73, seat), (0.86, back), (0.99, bounce),

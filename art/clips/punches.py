@@ -12,8 +12,8 @@ HOLD = 0.04  # Seconds at the end of a blow, for the eye to catch it.
 HIPS_LEAD = {"pelvis": -0.04, "chest": -0.012, "l_foot": -0.03}
 
 # The other glove stays at the chin.
-LEFT = GUARD.but(r_fist=(-0.04, 1.62, 0.22), shrug=8)
-RIGHT = GUARD.but(l_fist=(0.10, 1.63, 0.22), l_twist=-15, shrug=8)
+LEFT = GUARD.but(r_fist=(-0.02, 1.62, 0.225), shrug=8)
+RIGHT = GUARD.but(l_fist=(0.05, 1.63, 0.225), l_twist=-15, shrug=8)
 
 
 def _step(side, lead_z, rear_z, pivot):
@@ -29,7 +29,7 @@ def _recovering(strike):
     def half(name, share):
         return tuple(a + (b - a) * share for a, b in zip(strike[name], GUARD[name]))
     return GUARD.but(hips=half("hips", 0.55), pelvis=half("pelvis", 0.7), chest=half("chest", 0.75),
-                     l_foot=strike["l_foot"], r_foot=GUARD["r_foot"])
+                     l_elbow=half("l_elbow", 0.7), r_elbow=half("r_elbow", 0.7), l_foot=strike["l_foot"])
 
 
 def _punch(length, *keys):
@@ -48,53 +48,53 @@ def _straight(load, strike, drive, arrives, length):
 
 
 JAB_LOAD = LEFT.but(hips=(0.02, 0.87, -0.03), chest=(20, -2, 4), l_fist=(0.25, 1.60, 0.23))
-JAB = LEFT.but(hips=(0, 0.905, 0.0), pelvis=(6, -44, 0), chest=(15, -54, -3), head=(13, -10, -5),
-               l_fist=At(0.02, 1.62, 0.94), l_elbow=(0.6, -1, -0.3), l_twist=65, **_step("l", 0.40, -0.23, 8))
-LOW_JAB = JAB.but(hips=(-0.02, 0.77, 0.07), pelvis=(14, -46, 0), chest=(24, -58, -10), head=(8, -10, -8),
-                  l_fist=At(0.02, 1.19, 1.02), **_step("l", 0.48, -0.23, 8))
+JAB = LEFT.but(hips=(0, 0.905, -0.03), pelvis=(6, -44, 0), chest=(14, -50, -3), head=(13, -10, -5),
+               l_fist=At(0.02, 1.60, 0.94), l_elbow=(0.6, -1, -0.3), l_twist=65, **_step("l", 0.40, -0.23, 8))
+LOW_JAB = JAB.but(hips=(-0.02, 0.77, -0.02), pelvis=(10, -44, 0), chest=(19, -46, -10), head=(8, -10, -8),
+                  l_fist=At(0.02, 1.19, 1.0), **_step("l", 0.48, -0.23, 8))
 
 CROSS_LOAD = RIGHT.but(hips=(-0.03, 0.87, -0.08), pelvis=(6, -40, 0), chest=(14, -42, -4), r_fist=(-0.22, 1.58, 0.19))
-CROSS = RIGHT.but(hips=(0.03, 0.895, 0.04), pelvis=(8, 14, 0), chest=(15, 42, 5), head=(11, 6, 6),
-                  r_fist=At(-0.01, 1.62, 0.94), r_elbow=(-0.6, -1, -0.3), r_twist=70, **_step("r", 0.38, -0.23, 44))
-LOW_CROSS = CROSS.but(hips=(0.04, 0.77, 0.08), pelvis=(16, 14, 0), chest=(28, 46, 10), head=(8, 6, 8),
-                      r_fist=At(-0.01, 1.19, 1.02), **_step("r", 0.45, -0.23, 50))
+CROSS = RIGHT.but(hips=(0.03, 0.895, 0.0), pelvis=(8, 14, 0), chest=(14, 36, 5), head=(11, 6, 6),
+                  r_fist=At(-0.01, 1.60, 0.94), r_elbow=(-0.6, -1, -0.3), r_twist=70, **_step("r", 0.38, -0.23, 44))
+LOW_CROSS = CROSS.but(hips=(0.04, 0.77, -0.01), pelvis=(11, 14, 0), chest=(22, 36, 10), head=(8, 6, 8),
+                      r_fist=At(-0.01, 1.19, 1.0), **_step("r", 0.45, -0.23, 50))
 
 # Each of the bent-arm punches: the wind-up, the swing, and the end of the blow.
 LEFT_HOOK = (
     LEFT.but(hips=(0.06, 0.86, 0.04), pelvis=(8, -12, 0), chest=(16, 18, 9), head=(8, 2, 4),
              l_fist=(0.56, 1.56, 0.24), l_elbow=(0.7, -0.4, -0.9), l_twist=15, l_foot=(0.13, 0, 0.40)),
     LEFT.but(hips=(0.04, 0.885, 0.20), pelvis=(8, -34, 0), chest=(14, -24, 2), head=(9, -4, 0),
-             l_fist=At(0.38, 1.55, 0.90), l_elbow=(1, 0.1, -0.7), l_twist=35, **_step("l", 0.54, -0.12, 14)),
-    LEFT.but(hips=(0, 0.90, 0.25), pelvis=(6, -56, 0), chest=(12, -68, -5), head=(10, -14, -6),
-             l_fist=At(-0.08, 1.60, 1.00), l_elbow=(0.5, 0.35, -1), l_twist=45, **_step("l", 0.54, -0.08, 46)))
+             l_fist=At(0.38, 1.54, 0.88), l_elbow=(1, 0.1, -0.7), l_twist=35, **_step("l", 0.54, -0.12, 14)),
+    LEFT.but(hips=(0, 0.905, 0.24), pelvis=(6, -56, 0), chest=(12, -68, -5), head=(10, -14, -6),
+             l_fist=At(-0.10, 1.58, 0.96), l_elbow=(0.7, 0.25, -0.9), l_twist=45, **_step("l", 0.54, -0.08, 46)))
 RIGHT_HOOK = (
     RIGHT.but(hips=(-0.06, 0.86, 0), pelvis=(8, -44, 0), chest=(13, -52, -9), head=(8, -10, -4),
               r_fist=(-0.56, 1.56, 0.22), r_elbow=(-0.7, -0.4, -0.9), r_twist=15, l_foot=(0.13, 0, 0.40)),
     RIGHT.but(hips=(-0.02, 0.885, 0.20), pelvis=(8, -6, 0), chest=(15, 14, -2), head=(9, 0, 0),
               r_fist=At(-0.38, 1.55, 0.86), r_elbow=(-1, 0.1, -0.7), r_twist=35, **_step("r", 0.54, -0.12, 26)),
     RIGHT.but(hips=(0.03, 0.895, 0.25), pelvis=(6, 24, 0), chest=(14, 60, 6), head=(10, 12, 7),
-              r_fist=At(0.08, 1.60, 1.00), r_elbow=(-0.5, 0.35, -1), r_twist=45, **_step("r", 0.54, -0.08, 54)))
+              r_fist=At(0.10, 1.58, 0.965), r_elbow=(-0.9, 0.2, -0.8), r_twist=45, **_step("r", 0.54, -0.08, 54)))
 LEFT_UPPERCUT = (
     LEFT.but(hips=(0.07, 0.78, 0.06), pelvis=(12, -12, 0), chest=(24, 14, 15), head=(4, 0, 6),
              l_fist=(0.30, 1.16, 0.27), l_elbow=(0.3, -0.5, -1), l_twist=-40, l_foot=(0.13, 0, 0.44)),
     LEFT.but(hips=(0.04, 0.84, 0.22), pelvis=(8, -34, 0), chest=(16, -28, 6), head=(6, -4, 2),
              l_fist=At(0.12, 1.24, 0.84), l_elbow=(0.2, -1, -0.3), l_twist=-25, **_step("l", 0.55, -0.11, 12)),
-    LEFT.but(hips=(0, 0.945, 0.29), pelvis=(2, -50, 0), chest=(4, -60, -6), head=(2, -10, -5),
-             l_fist=At(0.01, 1.68, 1.0), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_step("l", 0.55, -0.04, 36)))
+    LEFT.but(hips=(0, 0.96, 0.30), pelvis=(0, -50, 0), chest=(2, -60, -6), head=(2, -10, -5),
+             l_fist=At(0.01, 1.73, 0.98), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_step("l", 0.55, -0.04, 36)))
 RIGHT_UPPERCUT = (
     RIGHT.but(hips=(-0.07, 0.78, 0.02), pelvis=(12, -44, 0), chest=(22, -48, -15), head=(4, -8, -6),
               r_fist=(-0.29, 1.15, 0.24), r_elbow=(-0.3, -0.5, -1), r_twist=-40, l_foot=(0.13, 0, 0.44)),
     RIGHT.but(hips=(-0.03, 0.84, 0.22), pelvis=(8, -4, 0), chest=(17, 18, -6), head=(6, 0, -2),
               r_fist=At(-0.12, 1.24, 0.82), r_elbow=(-0.2, -1, -0.3), r_twist=-25, **_step("r", 0.55, -0.11, 26)),
-    RIGHT.but(hips=(0.02, 0.935, 0.29), pelvis=(2, 22, 0), chest=(6, 56, 7), head=(2, 10, 6),
-              r_fist=At(-0.01, 1.68, 1.0), r_elbow=(-0.3, -1, 0.2), r_twist=-35, **_step("r", 0.55, -0.04, 54)))
+    RIGHT.but(hips=(0.02, 0.95, 0.30), pelvis=(0, 22, 0), chest=(4, 56, 7), head=(2, 10, 6),
+              r_fist=At(-0.01, 1.73, 0.98), r_elbow=(-0.3, -1, 0.2), r_twist=-35, **_step("r", 0.55, -0.04, 54)))
 
 
 def _lowered(poses, side, swing, end, elbow):
     """The same punch from bent knees, with the fist passing `swing` and ending at `end`, in the ribs."""
     def sunk(pose, depth, **arm):
         (x, y, z), (pitch, yaw, roll) = pose["hips"], pose["chest"]
-        return pose.but(hips=(x, y - depth, z - 0.02), chest=(pitch + 7, yaw, roll),
+        return pose.but(hips=(x, y - depth, z - 0.04), chest=(pitch + 5, yaw, roll),
                         **{f"{side}_{name}": value for name, value in arm.items()})
     x, y, z = poses[0][f"{side}_fist"]
     return (sunk(poses[0], 0.05, fist=(x, min(y, 1.26), z)), sunk(poses[1], 0.09, fist=swing, elbow=elbow),

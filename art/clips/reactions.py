@@ -9,13 +9,11 @@ LOOSE = GUARD.but(l_fist=(0.36, 1.38, 0.34), r_fist=(-0.30, 1.35, 0.30), **both(
 FLUNG = LOOSE.but(l_fist=(0.52, 1.33, 0.33), r_fist=(-0.50, 1.28, 0.30))
 
 
-def _flinch(head):
-    """Only the neck and what hangs from it are played, over whatever the body is doing."""
-    pitch, yaw, roll = head
-    snap = JOLTED.but(head=head, shrug=10)
-    after = GUARD.but(head=(15, -4 - yaw * 0.1, -roll * 0.1))
-    return keyed((0, GUARD), (0.05, snap), (0.17, snap.but(head=(pitch * 0.8, yaw * 0.85, roll * 0.85))),
-                 (0.33, after), (0.42, GUARD)).despite_fade(GUARD)
+def _flinch(head, l_fist, r_fist):
+    """Only the neck and the arms are played, over whatever the body is doing: so it is over before a counter is due."""
+    snap = GUARD.but(head=head, shrug=13, l_fist=l_fist, r_fist=r_fist)
+    return keyed((0, GUARD), (0.05, snap), (0.21, snap), (0.36, GUARD.but(head=(14, -4, 0))), (0.42, GUARD),
+                 lag={"l_fist": 0.03, "r_fist": 0.03}).despite_fade(GUARD)
 
 
 def _rocked(snap, reel, length):
@@ -35,8 +33,8 @@ def _jabbed(side):
 
 def _hooked(side, fold):
     """`fold` is how far he doubles over, in degrees; without it the blow spins him upright."""
-    snap = JOLTED.but(hips=(0.03 * side, 0.91, -0.04), chest=(8 + fold * 0.3, -20 + 16 * side, 10 * side),
-                      head=(0, 42 * side, 16 * side))
+    snap = JOLTED.but(hips=(0.03 * side, 0.91, -0.04), chest=(8 + fold * 0.2, -20 + 20 * side, 13 * side),
+                      head=(-4, 40 * side, 24 * side))
     reel = LOOSE.but(hips=(0.10 * side, 0.89 - fold * 0.003, -0.12 - fold * 0.002),
                      pelvis=(4, -32 + 14 * side, 4 * side), chest=(fold, -20 + 34 * side, 20 * side),
                      head=(4 + fold, 46 * side, 22 * side), r_foot=(-0.24 + 0.08 * side, 0, -0.32))
@@ -64,7 +62,9 @@ def _staggered(side, head):
     return keyed((0, GUARD), (0.1, thrown), (0.3, reel), (0.54, sag), (0.8, up), (1.0, GUARD), lag=WHIP)
 
 
-FLINCHES = {"head_back": _flinch((-22, -4, 0)), "head_left": _flinch((2, 34, 17)), "head_right": _flinch((2, -42, -17))}
+FLINCHES = {"head_back": _flinch((-30, -4, 0), (0.34, 1.66, 0.27), (-0.20, 1.62, 0.24)),
+            "head_left": _flinch((-8, 38, 28), (0.36, 1.60, 0.24), (-0.02, 1.56, 0.28)),
+            "head_right": _flinch((-8, -48, -28), (0.14, 1.58, 0.34), (-0.24, 1.57, 0.22))}
 
 HITS = {
     "hitted_jab_left": _jabbed(1), "hitted_jab_right": _jabbed(-1),

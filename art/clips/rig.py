@@ -46,10 +46,14 @@ def _middle_joint(start, target, upper, lower, towards):
 
 
 class Rig:
-    """A figure on the boxer's bones: `joints` are their rest positions, `fist` the way from wrist to fist centre."""
+    """A figure on the boxer's bones.
 
-    def __init__(self, joints, fist, heel_z):
-        self.joints, self.fist, self.heel_z = joints, fist, heel_z
+    `joints` are their rest positions, `fist` is the distance from the wrist to the fist's centre, and `elbow_fold`
+    the way a forearm moves from rest as its elbow bends.
+    """
+
+    def __init__(self, joints, fist, heel_z, elbow_fold=Z):
+        self.joints, self.fist, self.heel_z, self.elbow_fold = joints, fist, heel_z, elbow_fold
 
     def to_model(self, channels, points):
         """Points that follow the chest, in the model's frame."""
@@ -150,7 +154,7 @@ class Rig:
         place[fore], fist, hinge = _middle_joint(place[upper], fist, self._length(upper, fore),
                                                  self._length(fore, hand) + self.fist,
                                                  chest.apply(channels[f"{side}_elbow"]))
-        rest_hinge = np.cross(self.joints[fore] - self.joints[upper], Z)
+        rest_hinge = np.cross(self.joints[fore] - self.joints[upper], self.elbow_fold)
         along, twist = _unit(fist - place[fore]), sign * channels[f"{side}_twist"][:, 0]
         untwisted = self._point(fore, hand, along, hinge, rest_hinge)
         turn[upper] = self._point(upper, fore, place[fore] - place[upper], hinge, rest_hinge)

@@ -1,22 +1,11 @@
 """Bakes the boxer's clips into Models/boxer_clips and lists them in the clip set Clips/boxer."""
-import json
-from pathlib import Path
-
 from boxer import skeleton
 from clips import catalogue
 from clips.rig import BOXER
 from common import glb
+from common.content import CONTENT, write_clip_set
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
 MODEL = "Models/boxer_clips"
-
-
-def write_clip_set(name, source, clips):
-    """Writes Clips/`name`, one clip to a line."""
-    lines = ",\n".join(f"  {json.dumps(clip)}: {json.dumps(entry)}" for clip, entry in clips.items())
-    path = CONTENT / "Clips" / f"{name}.json"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(f'{{"source": "{source}",\n "clips": {{\n{lines}}}}}\n')
 
 
 def main():

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/ui/Element.h"
+
+namespace Zembra::inline Host {
+
+/// Takes presses, and keeps them from what lies behind. The topmost enabled one under a finger captures that finger.
+/// Without a `size` it covers its object's widget or panel.
+class HitArea : public Area {
+public:
+    Vec2 padding{0}; ///< Reaches this much further on each side.
+
+    Signal<bool> pressed; ///< True when the first finger lands; false when the last lifts, wherever and however.
+    Signal<Vec2> dragged; ///< The finger's movement, in units, once it has left the place where it landed.
+    Signal<> clicked;     ///< After a release on it, unless the finger dragged something.
+
+    bool IsPressed() const { return fingers > 0; }
+
+    Vec2 ActualSize() const override { return LocalRect().Size(); }
+    Rect LocalRect() const override;
+    void Describe(Fields& fields) override;
+
+private:
+    friend class PressRouter;
+
+    int fingers = 0;
+};
+
+/// A hit area that shows its state on all that is drawn on and below its object, leaving their fields alone.
+class Button : public HitArea {
+public:
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    float pressedScale = 0.95f;
+    Color disabledTint{0.55f, 0.55f, 0.55f, 1};
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace Zembra::inline Host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/core/Signal.h"
+
+#include <string>
+
+namespace Zembra::inline Host {
+
+class Painter;
+
+/// What the host itself shows over the game: notices, a card, a toast and the text entry. All run in real time.
+namespace Overlays {
+
+/// Covers the game and takes all input while it counts `seconds` down, then calls `closed`.
+/// A card that is still up is closed first.
+void ShowCard(std::string title, std::string text, float seconds, Callback<> closed);
+bool IsCardShown();
+
+/// A short line that takes no input, in place of the last one.
+void ShowToast(std::string text);
+
+/// Every text that is shown now.
+std::vector<std::string> Texts();
+
+/// Moves them on by a frame. Answers whether one of them has taken the frame's input.
+bool Step();
+void Paint(Painter& painter);
+
+} // namespace Overlays
+} // namespace Zembra::inline Host

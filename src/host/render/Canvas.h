@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Scoped.h"
 #include "host/core/Signal.h"
 #include "host/render/Texture.h"
 

@@ -40,6 +40,8 @@ struct Image {
     Image Crop(int x, int y, int columns, int rows) const;
     void Paste(const Image& block, int x, int y);
 
+    /// Turns it upside down, as files and window systems want it.
+    void FlipRows();
     /// A copy of another size, filtered bilinearly.
     Image Resized(int columns, int rows) const;
 };

@@ -44,13 +44,10 @@ private:
         float age;
     };
 
-    void OnStart() override;
     void OnUpdate() override;
     void Emit();
-    float Pick(Vec2 range);
 
     std::vector<Particle> particles;
-    std::uint32_t randomState = 1;
     float owed = 0; ///< The fraction of a particle left over from the last frame.
     bool wasEmitting = false;
 };

@@ -40,6 +40,9 @@ public:
 private:
     friend class GpuTexture;
 
+    /// The pixels that it started with.
+    Image Decoded() const;
+
     mutable Image image; ///< Without pixels until they are needed.
     std::string encoded;
     std::string encodedSource;

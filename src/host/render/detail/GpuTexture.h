@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/render/Texture.h"
+#include "host/render/detail/Surface.h"
+
+namespace Zembra::inline Host {
+
+/// The device's copy of a texture, in premultiplied colours so that filtering leaves no dark fringes.
+class GpuTexture {
+public:
+    /// Binds it, having uploaded what has changed. `fine` asks for the best filtering in place of the fastest.
+    void Bind(const Texture& texture, bool fine);
+
+    /// A surface that draws into it; call `Drawn` afterwards.
+    Surface OpenSurface() const { return {size, handle}; }
+    void Drawn(const Texture& texture);
+
+    /// Differs from that of every other texture, and after every change.
+    std::uint64_t Version() const { return version; }
+
+private:
+    TextureHandle handle;
+    glm::ivec2 size{0};
+    std::uint64_t version = 0;
+};
+
+} // namespace Zembra::inline Host

@@ -1,0 +1,75 @@
+"""Paints the effects' textures. All are white or grey where a template gives the colour."""
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+FOLDER = Path(__file__).resolve().parents[2] / "content/Textures/Effects"
+
+
+def grid(size):
+    """x to the right and y up, each from -1 to 1."""
+    steps = np.linspace(-1, 1, size)
+    return np.meshgrid(steps, -steps)
+
+
+def smoothstep(start, end, value):
+    share = np.clip((value - start) / (end - start), 0, 1)
+    return share * share * (3 - 2 * share)
+
+
+def drop():
+    """A bead that flies upwards: a round head with a glint, and a thin tail."""
+    x, y = grid(64)
+    head = 0.35
+    width = 0.6 * np.clip((y + 1) / (head + 1), 1e-3, 1) ** 1.2
+    reach = np.hypot(x / width, np.maximum(y - head, 0) / 0.6)
+    glint = smoothstep(0.6, 0, np.hypot(x + 0.15, y - 0.5))
+    return 0.72 + 0.28 * glint, smoothstep(1, 0.65, reach) * smoothstep(-1, -0.3, y)
+
+
+def mist():
+    """A puff of fine spray."""
+    x, y = grid(128)
+    random = np.random.default_rng(3)
+    specks = sum(smoothstep(random.uniform(0.02, 0.045), 0.005, np.hypot(x - cx, y - cy))
+                 for cx, cy in random.normal(0, 0.33, (110, 2)))
+    fade = smoothstep(1, 0.1, np.hypot(x, y))
+    return 1, np.clip(0.4 * fade + specks, 0, 1) * fade
+
+
+def impact():
+    """A flash with uneven rays."""
+    x, y = grid(128)
+    radius, angle = np.hypot(x, y), np.arctan2(y, x)
+    rays = np.abs(np.cos(angle * 4.5)) ** 8 * (0.75 + 0.25 * np.sin(angle * 4 + 1))
+    return 1, np.maximum(smoothstep(1, 0.3, radius / (0.3 + 0.7 * rays)), 0.5 * smoothstep(0.7, 0, radius))
+
+
+def flame():
+    """One tongue, wide below and swaying to a point."""
+    x, y = grid(128)
+    root = -0.4
+    rise = np.clip((y - root) / (1 - root), 0, 1)
+    width = 0.62 * (1 - rise) ** 0.9 + 1e-3
+    reach = np.hypot((x - 0.22 * rise * np.sin(rise * 6)) / width, np.minimum(y - root, 0) / 0.58)
+    return 1, smoothstep(1, 0.35, reach)
+
+
+def trail():
+    """Speed lines that run from left to right."""
+    _, y = grid(64)
+    lines = 0.7 + 0.3 * np.cos(y * 11)
+    return 1, lines * smoothstep(1, 0.35, np.abs(y))
+
+
+def main():
+    FOLDER.mkdir(parents=True, exist_ok=True)
+    for paint in (drop, mist, impact, flame, trail):
+        shade, alpha = np.broadcast_arrays(*paint())
+        pixels = np.round(np.dstack([shade, alpha]) * 255).astype(np.uint8)
+        Image.fromarray(pixels, "LA").save(FOLDER / f"{paint.__name__}.png", optimize=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,7 +1,7 @@
-"""Panels, buttons, bars and toggles. White pieces take their colour from the layout."""
+"""Panels, buttons, bars and plain shapes. White pieces take their colour from the layout."""
 
 from .glyphs import CHECK
-from .palette import CHARCOAL, GOLD, GREEN, GREY, INK, ORANGE, PAPER, RED, SLATE, STEEL, WHITE, darker, lighter, mix
+from .palette import CHARCOAL, GOLD, GREEN, INK, ORANGE, PAPER, RED, SLATE, STEEL, WHITE, darker, lighter, mix
 from .shapes import box, chamfered, oval, polygon, slanted, sunburst
 from .sprite import Sprite, icon
 from .svg import blur, clip, fill, line, place, radial, text
@@ -13,23 +13,21 @@ BUTTON_COLOURS = {"red": RED, "green": GREEN, "gold": GOLD, "neutral": STEEL}
 CLEAR = "#ffffff00"
 
 
-def _raised(outline, colour, pressed):
-    """A key with a lip beneath it, into which it sinks when pressed. `outline(drop)` is its face, lowered."""
-    drop = 3 if pressed else 0
-    colour = darker(colour, 0.18) if pressed else colour
-    face = outline(drop)
-    sheen = clip(line(outline(drop + 0.8), lighter(colour, 0.5), 1.6, 0.7), face)
+def _raised(outline, colour):
+    """A key with a lip beneath it. `outline(drop)` is its face, lowered. The host's Button darkens it while pressed."""
+    face = outline(0)
+    sheen = clip(line(outline(0.8), lighter(colour, 0.5), 1.6, 0.7), face)
     return (line(outline(4), INK, 2) + line(face, INK, 2) + fill(outline(4), darker(colour, 0.55))
             + fill(face, (lighter(colour, 0.12), colour, darker(colour, 0.16))) + sheen)
 
 
-def button(path, colour, pressed=False):
+def _button(path, colour):
     width, height = BUTTON_SIZE
-    return Sprite(path, width, height, _raised(lambda drop: slanted(2, 1 + drop, width - 4, height - 6), colour, pressed), SLANT_BORDER)
+    return Sprite(path, width, height, _raised(lambda drop: slanted(2, 1 + drop, width - 4, height - 6), colour), SLANT_BORDER)
 
 
-def _round_button(path, colour, pressed=False):
-    return Sprite(path, 64, 64, _raised(lambda drop: oval(32, 30 + drop, 28.5), colour, pressed))
+def _round_button(path, colour):
+    return Sprite(path, 64, 64, _raised(lambda drop: oval(32, 30 + drop, 28.5), colour))
 
 
 def _plate(edge):
@@ -41,14 +39,6 @@ def _plate(edge):
 def _frame(name, colours, edge, cut=14, opacity=1):
     outline = chamfered(1, 1, 94, 94, cut)
     return Sprite(f"UI/Kit.{name}", 96, 96, fill(outline, colours, opacity) + line(outline, edge, 1.5, cap="butt"), (cut + 4,) * 4)
-
-
-def _toggle(name, colour, knob, words, words_x):
-    return Sprite(f"UI/Kit.{name}", 104, 40,
-                  fill(slanted(2, 3, 100, 34), (darker(colour, 0.35), colour)) + line(slanted(2, 3, 100, 34), INK, 2)
-                  + text(words, words_x, 20, 22, PAPER if colour == GREEN else GREY)
-                  + _raised(lambda drop: slanted(knob, 1 + drop, 48, 34), PAPER if colour == GREEN else GREY, False)
-                  + line("".join(f"M{knob + x} 11l-2.8 14" for x in (20, 25, 30)), STEEL, 1.5))
 
 
 def _title_bar():
@@ -65,20 +55,18 @@ def _header():
 def _tile(name, colour):
     """A tall menu key with room for a picture and a caption."""
     face = clip(fill(sunburst(80, 64, 170), WHITE, 0.06) + fill(box(0, 112, 160, 60), INK, 0.78), slanted(2, 1, 156, 154))
-    return Sprite(f"UI/Kit.{name}", 160, 160, _raised(lambda drop: slanted(2, 1 + drop, 156, 154), colour, False) + face)
+    return Sprite(f"UI/Kit.{name}", 160, 160, _raised(lambda drop: slanted(2, 1 + drop, 156, 154), colour) + face)
 
 
 SPRITES = [
-    *(shape(f"UI/Kit.{kind}_{name}{'_pressed' * pressed}", colour, pressed)
-      for kind, shape in (("button", button), ("round", _round_button))
-      for name, colour in BUTTON_COLOURS.items() for pressed in (False, True)),
-    button("UI/Kit.button_disabled", SLATE, pressed=True),
-    _round_button("UI/Kit.round_disabled", SLATE, pressed=True),
+    *(_button(f"UI/Kit.button_{name}", colour) for name, colour in BUTTON_COLOURS.items()),
+    *(_round_button(f"UI/Kit.round_{name}", colour) for name, colour in BUTTON_COLOURS.items()),
+    _button("UI/Kit.button_disabled", SLATE),
     *(_tile(f"tile_{name}", BUTTON_COLOURS[name]) for name in ("red", "gold", "neutral")),
-    button("UI/Kit.UI_anniu_juse", ORANGE),
-    button("UI/Kit.UI_guanggao_anniu", SLATE, pressed=True),
-    button("UI/Public_02.button_10_9@48,18,131,35", GREEN),
-    button("UI/Public_03.button_09_9@37,17,134,30", RED),
+    _button("UI/Kit.UI_anniu_juse", ORANGE),
+    _button("UI/Kit.UI_guanggao_anniu", SLATE),
+    _button("UI/Public_02.button_10_9@48,18,131,35", GREEN),
+    _button("UI/Public_03.button_09_9@37,17,134,30", RED),
     Sprite("UI/Public_03.frame_09_9@21,13,41,17", *BUTTON_SIZE, _plate(STEEL), SLANT_BORDER),
     Sprite("UI/Public_02.equipped_01", *BUTTON_SIZE,
            _plate(GOLD) + place(line(CHECK, GOLD, 16, cap="butt"), 26, 24, 20) + text("EQUIPPED", 77, 24, 23, GOLD)),
@@ -105,8 +93,6 @@ SPRITES = [
     icon("UI/Kit.glow", radial(oval(50, 50, 50), WHITE, "#ffffff90", "#ffffff28", CLEAR), 96),
     icon("UI/Kit.rays", clip(radial(oval(50, 50, 50), WHITE, "#ffffff70", CLEAR), sunburst(50, 50, 60)), 160),
     icon("UI/Kit.badge", fill(oval(50, 50, 48), PAPER) + fill(oval(50, 50, 41), (lighter(RED, 0.1), darker(RED, 0.15))), 28),
-    _toggle("toggle_on", GREEN, 54, "ON", 31),
-    _toggle("toggle_off", CHARCOAL, 2, "OFF", 72),
     _title_bar(),
     _header(),
 ]

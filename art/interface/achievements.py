@@ -11,7 +11,8 @@ SIZE = 80
 
 def _medallion(device, colour, metal, count=""):
     disc = oval(50, 50, 38)
-    field = radial(disc, lighter(colour, 0.1), darker(colour, 0.2), darker(colour, 0.65)) + fill(sunburst(50, 50, 40), WHITE, 0.08)
+    field = (radial(disc, lighter(colour, 0.1), darker(colour, 0.2), darker(colour, 0.65))
+             + fill(sunburst(50, 50, 40), WHITE, 0.08))
     return (solid(metal, spikes(50, 50, (47.5, 44), 20), depth=3, ink=1.8) + line(disc, INK, 3) + clip(field, disc)
             + shadowed(place(device, 50, 49, 62)) + (place(emblems.tag(count, SLATE), 50, 85, 40) if count else ""))
 
@@ -50,7 +51,8 @@ MEDALLIONS = {
     17: (gear.trunks(), PURPLE, BRONZE),
     18: (_raised(gear.dumbbell(SILVER)), ORANGE, BRONZE),
     19: (emblems.shield(), GREEN, SILVER),
-    20: (place(skills.tile(*skills.SKILLS[3]), 30, 42, 62, -12) + place(skills.tile(*skills.SKILLS[0]), 68, 60, 62, 10), GREEN, GOLD),
+    20: (place(skills.tile(*skills.SKILLS[3]), 30, 42, 62, -12) + place(skills.tile(*skills.SKILLS[0]), 68, 60, 62, 10),
+         GREEN, GOLD),
     21: (emblems.flame(), PURPLE, SILVER),
     22: (figure.hero(figure.VICTORY, 50, 106, 0.5), ORANGE, SILVER),
     23: (emblems.gift(), GREEN, SILVER),

@@ -23,7 +23,8 @@ def _raised(outline, colour):
 
 def _button(path, colour):
     width, height = BUTTON_SIZE
-    return Sprite(path, width, height, _raised(lambda drop: slanted(2, 1 + drop, width - 4, height - 6), colour), SLANT_BORDER)
+    return Sprite(path, width, height, _raised(lambda drop: slanted(2, 1 + drop, width - 4, height - 6), colour),
+                  SLANT_BORDER)
 
 
 def _round_button(path, colour):
@@ -38,7 +39,8 @@ def _plate(edge):
 
 def _frame(name, colours, edge, cut=14, opacity=1):
     outline = chamfered(1, 1, 94, 94, cut)
-    return Sprite(f"UI/Kit.{name}", 96, 96, fill(outline, colours, opacity) + line(outline, edge, 1.5, cap="butt"), (cut + 4,) * 4)
+    return Sprite(f"UI/Kit.{name}", 96, 96, fill(outline, colours, opacity) + line(outline, edge, 1.5, cap="butt"),
+                  (cut + 4,) * 4)
 
 
 def _title_bar():
@@ -49,12 +51,14 @@ def _title_bar():
 def _header():
     """The red flash behind a screen's or dialog's title, with two slashes after it."""
     slashes = fill(slanted(119, 0, 17, 44), PAPER) + fill(slanted(131, 0, 13, 44), RED)
-    return Sprite("UI/Kit.header", 144, 44, fill(slanted(0, 0, 124, 44), (lighter(RED, 0.08), darker(RED, 0.2))) + slashes, (14, 0, 34, 0))
+    return Sprite("UI/Kit.header", 144, 44,
+                  fill(slanted(0, 0, 124, 44), (lighter(RED, 0.08), darker(RED, 0.2))) + slashes, (14, 0, 34, 0))
 
 
 def _tile(name, colour):
     """A tall menu key with room for a picture and a caption."""
-    face = clip(fill(sunburst(80, 64, 170), WHITE, 0.06) + fill(box(0, 112, 160, 60), INK, 0.78), slanted(2, 1, 156, 154))
+    face = clip(fill(sunburst(80, 64, 170), WHITE, 0.06) + fill(box(0, 112, 160, 60), INK, 0.78),
+                slanted(2, 1, 156, 154))
     return Sprite(f"UI/Kit.{name}", 160, 160, _raised(lambda drop: slanted(2, 1 + drop, 156, 154), colour) + face)
 
 
@@ -84,7 +88,8 @@ SPRITES = [
     Sprite("UI/Kit.fade_down", 8, 64, fill(box(0, 0, 8, 64), (WHITE, CLEAR))),
     Sprite("UI/Kit.fade_right", 64, 8, fill(box(0, 0, 64, 8), (WHITE, CLEAR), across=True)),
     Sprite("UI/Kit.band", 128, 8, fill(box(0, 0, 128, 8), (CLEAR, WHITE, WHITE, WHITE, CLEAR), across=True)),
-    Sprite("UI/Kit.bar_back", 64, 16, fill(slanted(1, 0.5, 62, 15), INK, 0.85) + line(slanted(1, 0.5, 62, 15), STEEL, 1), (6, 0, 6, 0)),
+    Sprite("UI/Kit.bar_back", 64, 16,
+           fill(slanted(1, 0.5, 62, 15), INK, 0.85) + line(slanted(1, 0.5, 62, 15), STEEL, 1), (6, 0, 6, 0)),
     Sprite("UI/Kit.bar_fill", 240, 12, fill(slanted(0, 0, 240, 12), (WHITE, "#f0f0f0", "#b4b4b4"))),
     Sprite("UI/Kit.pointer", 24, 14, fill(polygon((0, 0), (24, 0), (12, 14)), WHITE)),
     icon("UI/Kit.dot", fill(oval(50, 50, 46), WHITE), 16),
@@ -92,7 +97,8 @@ SPRITES = [
     icon("UI/Kit.circle", line(oval(50, 50, 45), WHITE, 7), 96),
     icon("UI/Kit.glow", radial(oval(50, 50, 50), WHITE, "#ffffff90", "#ffffff28", CLEAR), 96),
     icon("UI/Kit.rays", clip(radial(oval(50, 50, 50), WHITE, "#ffffff70", CLEAR), sunburst(50, 50, 60)), 160),
-    icon("UI/Kit.badge", fill(oval(50, 50, 48), PAPER) + fill(oval(50, 50, 41), (lighter(RED, 0.1), darker(RED, 0.15))), 28),
+    icon("UI/Kit.badge", fill(oval(50, 50, 48), PAPER) + fill(oval(50, 50, 41), (lighter(RED, 0.1), darker(RED, 0.15))),
+         28),
     _title_bar(),
     _header(),
 ]

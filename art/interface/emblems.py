@@ -1,13 +1,14 @@
 """Symbols and prizes, each drawn in a 100 by 100 box."""
 
 from .gear import gloss
-from .palette import (BLUE, GOLD, GREEN, INK, LEATHER, ORANGE, PAPER, RED, SILVER, SLATE, STEEL, darker, lighter)
+from .palette import BLUE, GOLD, GREEN, INK, LEATHER, ORANGE, PAPER, RED, SILVER, SLATE, STEEL, darker, lighter
 from .shapes import box, oval, polar, polygon, spikes
 from .svg import fill, line, place, solid, text
 
 
 def star(colour=GOLD):
-    facets = "".join(polygon((50, 54), polar(50, 54, 46, angle), polar(50, 54, 22, angle + 36)) for angle in range(0, 360, 72))
+    facets = "".join(polygon((50, 54), polar(50, 54, 46, angle), polar(50, 54, 22, angle + 36))
+                     for angle in range(0, 360, 72))
     return solid(colour, spikes(50, 54, (46, 22), 5), depth=0, detail=fill(facets, darker(colour, 0.22)))
 
 
@@ -33,14 +34,16 @@ def shield(colour=BLUE, rim=SILVER):
 
 
 def flame():
-    outline = "M52 3C56 22 78 28 76 48C81 45 83 40 83 35C98 62 84 96 50 96C16 96 4 66 22 38C23 46 26 50 31 52C26 30 42 22 52 3Z"
+    outline = ("M52 3C56 22 78 28 76 48C81 45 83 40 83 35C98 62 84 96 50 96"
+               "C16 96 4 66 22 38C23 46 26 50 31 52C26 30 42 22 52 3Z")
     core = place(fill(outline, GOLD), 50, 68, 58, mirror=True) + place(fill(outline, PAPER), 50, 82, 28)
     return solid(ORANGE, outline, detail=core)
 
 
 def wing(colour=PAPER):
     feathers = line("M80 36Q56 46 36 46M68 57Q50 62 34 60", INK, 2.2)
-    return solid(colour, "M96 10C94 24 88 32 80 37C82 46 76 54 67 58C66 68 56 74 46 75C40 88 16 92 8 76C2 62 12 42 34 33"
+    return solid(colour, "M96 10C94 24 88 32 80 37C82 46 76 54 67 58C66 68 56 74 46 75C40 88 16 92 8 76"
+                         "C2 62 12 42 34 33"
                          "C56 25 78 24 96 10Z", depth=5, detail=feathers + line("M32 72C22 78 16 66 26 58", INK, 2.2))
 
 
@@ -84,21 +87,25 @@ def laurel(colour=GOLD):
 
 
 def stopwatch(colour=RED):
-    ticks = "".join("M{} {}L{} {}".format(*polar(50, 57, 24, angle), *polar(50, 57, 28, angle)) for angle in range(0, 360, 30))
+    ticks = "".join("M{} {}L{} {}".format(*polar(50, 57, 24, angle), *polar(50, 57, 28, angle))
+                    for angle in range(0, 360, 30))
     dial = fill("M50 57V26A31 31 0 0 1 77 72Z", colour, 0.8) + line(ticks, INK, 1.6) + line("M50 36V57L66 66", INK, 4)
-    return (solid(SILVER, box(45, 8, 10, 14), box(38, 4, 24, 8, 3), polygon((72, 28), (80, 19), (87, 26), (78, 34)), depth=2)
+    return (solid(SILVER, box(45, 8, 10, 14), box(38, 4, 24, 8, 3), polygon((72, 28), (80, 19), (87, 26), (78, 34)),
+                  depth=2)
             + solid(SILVER, oval(50, 57, 39)) + solid(PAPER, oval(50, 57, 30), depth=-2, ink=2, detail=dial))
 
 
 def hourglass():
     sand = fill("M30 32H70L50 52ZM50 62L76 86H24Z", GOLD) + line("M50 50V66", GOLD, 2)
-    return (solid(lighter(BLUE, 0.65), "M26 14H74C74 38 58 42 55 50C58 58 74 62 74 86H26C26 62 42 58 45 50C42 42 26 38 26 14Z", detail=sand)
+    return (solid(lighter(BLUE, 0.65),
+                  "M26 14H74C74 38 58 42 55 50C58 58 74 62 74 86H26C26 62 42 58 45 50C42 42 26 38 26 14Z", detail=sand)
             + solid(LEATHER, box(18, 6, 64, 10, 3), box(18, 84, 64, 10, 3), depth=3))
 
 
 def calendar(day="7"):
     page = fill(box(0, 0, 100, 36), RED) + line("M0 36H100") + text(day, 50, 64, 54, INK, lean=False)
-    return solid(PAPER, box(12, 14, 76, 78, 8), detail=page) + solid(SILVER, box(27, 5, 9, 20, 4), box(64, 5, 9, 20, 4), depth=2)
+    return (solid(PAPER, box(12, 14, 76, 78, 8), detail=page)
+            + solid(SILVER, box(27, 5, 9, 20, 4), box(64, 5, 9, 20, 4), depth=2))
 
 
 def gift(colour=RED):
@@ -116,7 +123,8 @@ def padlock(colour=GOLD):
 
 def door():
     return (solid(LEATHER, box(20, 5, 60, 88, 2), detail=fill(box(27, 12, 46, 82), (PAPER, GOLD)))
-            + solid(RED, polygon((27, 12), (54, 21), (54, 97), (27, 92)), depth=3, ink=2) + fill(oval(47, 60, 2.8), GOLD))
+            + solid(RED, polygon((27, 12), (54, 21), (54, 97), (27, 92)), depth=3, ink=2)
+            + fill(oval(47, 60, 2.8), GOLD))
 
 
 def podium():

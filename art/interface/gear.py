@@ -57,7 +57,8 @@ def speed_bag(colour=RED):
 
 
 def trunks(colour=RED):
-    stripes = line("M22 28L10 82M78 28L90 82", PAPER, 7) + line("M50 52V38M36 36l-3 14M65 36l3 14", darker(colour, 0.5), 1.8)
+    stripes = (line("M22 28L10 82M78 28L90 82", PAPER, 7)
+               + line("M50 52V38M36 36l-3 14M65 36l3 14", darker(colour, 0.5), 1.8))
     gathers = line("".join(f"M{x} 18v10" for x in (28, 34, 66, 72)), STEEL, 1.2) + fill(box(41, 18, 18, 9, 1), colour)
     return (solid(colour, "M22 28H78L92 80L57 87L50 58L43 87L8 80Z", depth=5, detail=stripes)
             + solid(PAPER, box(21, 14, 58, 17, 3), depth=2, detail=gathers))
@@ -65,7 +66,8 @@ def trunks(colour=RED):
 
 def boot(colour=RED):
     laces = line("M45 22h10M45 31h10M46 40h10M48 50l9-3M54 59l8-5M62 66l6-6", PAPER, 3) + fill(box(10, 8, 60, 8), PAPER)
-    return (solid(colour, "M21 8H55L56 44C59 57 72 61 83 65C91 68 92 76 91 83H17C14 70 22 60 22 46Z", depth=5, detail=laces)
+    return (solid(colour, "M21 8H55L56 44C59 57 72 61 83 65C91 68 92 76 91 83H17C14 70 22 60 22 46Z", depth=5,
+                  detail=laces)
             + solid(PAPER, box(15, 81, 78, 10, 4), depth=2))
 
 
@@ -83,7 +85,8 @@ def ring(colour=BLUE):
 
 
 def bell():
-    return (solid(LEATHER, box(16, 62, 68, 30, 5)) + solid(GOLD, oval(48, 44, 36), depth=6, detail=gloss("M22 38Q26 22 42 17"))
+    return (solid(LEATHER, box(16, 62, 68, 30, 5))
+            + solid(GOLD, oval(48, 44, 36), depth=6, detail=gloss("M22 38Q26 22 42 17"))
             + line(oval(48, 44, 22), darker(GOLD), 2) + solid(SILVER, oval(48, 44, 8), depth=2, ink=2)
             + solid(SILVER, polygon((56, 86), (84, 66), (87, 70), (58, 91)), oval(86, 66, 7), depth=2, ink=2))
 

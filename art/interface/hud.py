@@ -14,7 +14,8 @@ def key(picture, caption, rim=PAPER, glow=SLATE):
     disc = oval(50, 48, 43)
     plate = slanted(14, 77, 72, 20)
     return (fade(radial(disc, lighter(glow, 0.15), glow, darker(glow, 0.6)), 0.9) + clip(picture, disc)
-            + line(disc, INK, 7) + line(disc, rim, 3.5) + line(plate, INK, 3.5) + fill(plate, rim) + text(caption, 50, 87, 20, INK, spacing=0.06))
+            + line(disc, INK, 7) + line(disc, rim, 3.5) + line(plate, INK, 3.5) + fill(plate, rim)
+            + text(caption, 50, 87, 20, INK, spacing=0.06))
 
 
 def _sway():
@@ -26,19 +27,23 @@ def _whirl():
     """Tongues of fire that chase each other round the rage key."""
     tongue = "M18 40C20 14 50 0 76 6C60 8 52 14 50 20Z"
     return "".join(place(fill(tongue, colour), 50, 50, size, angle + lag)
-                   for colour, size, lag in ((RED, 96, 0), (ORANGE, 88, 14), (GOLD, 79, 28)) for angle in range(0, 360, 40))
+                   for colour, size, lag in ((RED, 96, 0), (ORANGE, 88, 14), (GOLD, 79, 28))
+                   for angle in range(0, 360, 40))
 
 
 BLOCK_KEY = key(place(gear.glove(), 33, 47, 60, 8, True) + place(gear.glove(), 67, 47, 60, -8), "BLOCK")
 DODGE_KEY = key(_sway(), "DODGE")
-CLINCH_KEY = key(figure.rival(figure.CLINCH, 74, 112, 0.52) + figure.hero(figure.CLINCH, 26, 112, 0.52), "CLINCH", lighter(BLUE, 0.4), darker(BLUE, 0.4))
+CLINCH_KEY = key(figure.rival(figure.CLINCH, 74, 112, 0.52) + figure.hero(figure.CLINCH, 26, 112, 0.52), "CLINCH",
+                 lighter(BLUE, 0.4), darker(BLUE, 0.4))
 RAGE_KEY = key(place(emblems.flame(), 50, 42, 84) + place(gear.glove(), 50, 54, 50), "RAGE", GOLD, RED)
 
 
 def finger():
     """A pointing hand; the fingertip is at (40, 6)."""
-    knuckles = line("M48 40V54M61 44V56M73 49V58", INK, 2) + line("M32 56V66", INK, 2) + fill(box(36, 9, 8, 9, 4), lighter(SKIN, 0.6))
-    return (solid(PAPER, "M32 13C32 2 48 2 48 13V38C52 33 61 35 61 42C66 38 73 41 73 47C79 44 85 47 85 54C85 68 83 76 77 86H41"
+    knuckles = (line("M48 40V54M61 44V56M73 49V58", INK, 2) + line("M32 56V66", INK, 2)
+                + fill(box(36, 9, 8, 9, 4), lighter(SKIN, 0.6)))
+    return (solid(PAPER, "M32 13C32 2 48 2 48 13V38C52 33 61 35 61 42C66 38 73 41 73 47C79 44 85 47 85 54"
+                         "C85 68 83 76 77 86H41"
                          "C34 76 22 68 15 56C11 48 20 43 26 49L32 56Z", depth=5, detail=knuckles)
             + solid(RED, box(38, 84, 42, 12, 3), depth=2))
 
@@ -49,7 +54,8 @@ def ripple(colour=WHITE):
 
 def swipe(colour=WHITE):
     """A trail that ends in an arrow head; points right."""
-    return fill(polygon((2, 47), (68, 41), (68, 28), (98, 50), (68, 72), (68, 59), (2, 53)), (colour + "20", colour, colour), across=True)
+    return fill(polygon((2, 47), (68, 41), (68, 28), (98, 50), (68, 72), (68, 59), (2, 53)),
+                (colour + "20", colour, colour), across=True)
 
 
 def _marker(picture):
@@ -57,8 +63,10 @@ def _marker(picture):
 
 
 def _target():
-    ticks = "".join("M{} {}L{} {}".format(*polar(50, 50, 32, angle), *polar(50, 50, 43, angle)) for angle in range(0, 360, 90))
-    return fill(oval(50, 50, 43), WHITE, 0.25) + line(oval(50, 50, 43), INK, 11) + line(oval(50, 50, 43) + ticks, WHITE, 6.5)
+    ticks = "".join("M{} {}L{} {}".format(*polar(50, 50, 32, angle), *polar(50, 50, 43, angle))
+                    for angle in range(0, 360, 90))
+    return (fill(oval(50, 50, 43), WHITE, 0.25) + line(oval(50, 50, 43), INK, 11)
+            + line(oval(50, 50, 43) + ticks, WHITE, 6.5))
 
 
 def _clock_plate():

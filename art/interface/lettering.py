@@ -9,6 +9,10 @@ from .svg import fill, line, place, shadowed, text
 IVORY = (WHITE, PAPER, "#d9cdb4")
 GILT = (lighter(GOLD, 0.8), GOLD, ORANGE)
 LOGO_SIZE = (400, 210)
+# The corners of the flash behind "K.O.", in a 100 by 100 box.
+KO_FLASH = ((50, 3), (57, 20), (72, 6), (73, 24), (94, 16), (84, 38), (98, 48), (85, 58), (95, 80), (74, 76), (72, 95),
+            (57, 82), (47, 97), (41, 81), (24, 93), (25, 75), (4, 79), (15, 59), (2, 47), (16, 39), (8, 17), (28, 24),
+            (29, 5), (43, 20))
 
 
 def block_letters(words, x, y, size, face=IVORY, side=RED):
@@ -32,7 +36,8 @@ def logo():
 def _streak(width, height, colour):
     """A torn band of colour behind a word."""
     rows = ((0.10, 0.95, 0.22, 0.10), (0.03, 0.99, 0.34, 0.36), (0.01, 0.88, 0.72, 0.08))
-    return "".join(fill(slanted(left * width, top * height, (right - left) * width, tall * height), (colour, darker(colour, 0.3)))
+    return "".join(fill(slanted(left * width, top * height, (right - left) * width, tall * height),
+                        (colour, darker(colour, 0.3)))
                    for left, right, top, tall in rows)
 
 
@@ -48,13 +53,10 @@ def _verdict(name, words, width, colour):
 
 
 def _knockout():
-    flash = polygon(*((170 + (x - 50) * 3.4, y * 2.2) for x, y in _FLASH))
+    flash = polygon(*((170 + (x - 50) * 3.4, y * 2.2) for x, y in KO_FLASH))
     return Sprite("UI/Bout.title_ko", 340, 220, line(flash, INK, 6) + fill(flash, (RED, darker(RED, 0.35)))
                   + block_letters("K.O.", 172, 106, 170, GILT, darker(ORANGE, 0.55)))
 
-
-_FLASH = ((50, 3), (57, 20), (72, 6), (73, 24), (94, 16), (84, 38), (98, 48), (85, 58), (95, 80), (74, 76), (72, 95), (57, 82),
-          (47, 97), (41, 81), (24, 93), (25, 75), (4, 79), (15, 59), (2, 47), (16, 39), (8, 17), (28, 24), (29, 5), (43, 20))
 
 SPRITES = [
     Sprite("UI/Kit.logo", *LOGO_SIZE, logo()),

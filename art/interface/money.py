@@ -15,7 +15,8 @@ def coin():
 
 def _note():
     face = (line(box(11, 31, 78, 38, 4), lighter(GREEN, 0.6), 2.2) + fill(oval(50, 50, 15), lighter(GREEN, 0.7))
-            + fill(spikes(50, 50.5, (12, 5), 5), darker(GREEN)) + fill(oval(22, 50, 4) + oval(78, 50, 4), lighter(GREEN, 0.6)))
+            + fill(spikes(50, 50.5, (12, 5), 5), darker(GREEN))
+            + fill(oval(22, 50, 4) + oval(78, 50, 4), lighter(GREEN, 0.6)))
     return solid(GREEN, box(5, 25, 90, 50, 4), depth=3, ink=3, detail=face)
 
 
@@ -26,7 +27,8 @@ def bucks():
 def _coin_stack(x, floor, count):
     def flat_coin(y):
         edge = line("".join(f"M{x + dx} {y}v14" for dx in range(-10, 11, 5)), darker(GOLD, 0.45), 0.7)
-        return (solid(darker(GOLD, 0.15), oval(x, y + 5, 14, 5.5), box(x - 14, y, 28, 5), depth=1.5, ink=1.2, detail=edge)
+        return (solid(darker(GOLD, 0.15), oval(x, y + 5, 14, 5.5), box(x - 14, y, 28, 5), depth=1.5, ink=1.2,
+                      detail=edge)
                 + fill(oval(x, y, 14, 5.5), lighter(GOLD, 0.25)) + line(oval(x, y, 9, 3.2), darker(GOLD, 0.2), 1))
 
     return "".join(flat_coin(floor - 6.5 * level) for level in range(count))
@@ -43,7 +45,8 @@ def _bundle(x, y):
 def _sack(emblem):
     folds = line("M42 34Q34 42 31 52M58 34Q66 42 68 50", darker(LEATHER, 0.5), 1.4)
     cloth = lighter(LEATHER, 0.25)
-    return (solid(cloth, "M41 30L31 11Q41 15 50 8Q59 15 69 11L59 30C78 42 88 62 84 77C80 92 20 92 16 77C12 62 22 42 41 30Z",
+    return (solid(cloth, "M41 30L31 11Q41 15 50 8Q59 15 69 11L59 30C78 42 88 62 84 77C80 92 20 92 16 77"
+                         "C12 62 22 42 41 30Z",
                   depth=7, ink=1.6, detail=folds)
             + solid(GOLD, box(38, 26, 24, 6, 3), depth=1, ink=1.2) + place(emblem, 50, 61, 36))
 
@@ -52,7 +55,8 @@ def _chest(wood, metal, hoard):
     bands = solid(metal, box(20, 0, 8, 100), box(72, 0, 8, 100), depth=1.5, ink=1)
     return (solid(darker(wood), "M14 52L10 22Q50 4 90 22L86 52Z", ink=1.6, detail=bands) + hoard
             + solid(wood, box(11, 54, 78, 35, 3), ink=1.6, detail=line("M0 67H100M0 78H100", INK, 0.8) + bands)
-            + solid(metal, box(9, 51, 82, 7, 2), box(43, 54, 14, 17, 4), depth=1.5, ink=1.3) + fill(oval(50, 63, 2.5), INK))
+            + solid(metal, box(9, 51, 82, 7, 2), box(43, 54, 14, 17, 4), depth=1.5, ink=1.3)
+            + fill(oval(50, 63, 2.5), INK))
 
 
 def _sparkles(*points):
@@ -70,7 +74,8 @@ COIN_PILES = (
     _coin_stack(56, 62, 5) + _coin_stack(30, 72, 3) + place(coin(), 68, 68, 32),
     _coin_stack(48, 62, 7) + _coin_stack(76, 70, 5) + _coin_stack(23, 73, 4) + place(coin(), 52, 73, 32),
     _sack(coin()) + _coin_stack(80, 83, 2),
-    place(_sack(coin()), 66, 42, 72, 8) + place(_sack(coin()), 38, 52, 86) + _coin_stack(80, 83, 4) + _sparkles((14, 26)),
+    place(_sack(coin()), 66, 42, 72, 8) + place(_sack(coin()), 38, 52, 86) + _coin_stack(80, 83, 4)
+    + _sparkles((14, 26)),
     _chest(LEATHER, GOLD, _heap(coin(), 22)) + _coin_stack(83, 86, 2) + _sparkles((28, 28), (72, 22)),
 )
 BUCK_PILES = (
@@ -79,5 +84,6 @@ BUCK_PILES = (
     _bundle(30, 70) + _bundle(71, 70) + _bundle(50, 56) + _bundle(53, 44),
     _sack(bucks()) + _bundle(71, 82),
     _chest(LEATHER, SILVER, _heap(_note(), 26)),
-    _chest(STEEL, GOLD, _heap(_note(), 32)) + _bundle(72, 84) + place(star(), 20, 80, 24) + _sparkles((22, 20), (80, 16)),
+    _chest(STEEL, GOLD, _heap(_note(), 32)) + _bundle(72, 84) + place(star(), 20, 80, 24)
+    + _sparkles((22, 20), (80, 16)),
 )

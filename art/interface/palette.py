@@ -32,4 +32,5 @@ def lighter(colour, share=0.3):
 
 def darker(colour, share=0.3):
     """Shadows lean to purple, which keeps gold and skin from turning muddy."""
-    return mix(colour, "#2a0618", share) if int(colour[1:3], 16) > int(colour[5:7], 16) else mix(colour, "#060a1c", share)
+    warm = int(colour[1:3], 16) > int(colour[5:7], 16)
+    return mix(colour, "#2a0618" if warm else "#060a1c", share)

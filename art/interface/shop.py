@@ -22,7 +22,8 @@ def _tagged(drawing, words, colour=GREEN):
 SPECIALS = {
     "UI_shangpin_01": _tagged(place(emblems.member_card(SILVER), 49, 46, 90, -10), "-50%"),
     "UI_shangpin_02": _tagged(place(money.COIN_PILES[3], 46, 48, 94), "x2"),
-    "UI_shangpin_03": place(gear.trunks(BLUE), 50, 34, 62) + place(gear.boot(GOLD), 74, 68, 46) + place(gear.glove(), 28, 66, 54, -16),
+    "UI_shangpin_03": place(gear.trunks(BLUE), 50, 34, 62) + place(gear.boot(GOLD), 74, 68, 46)
+    + place(gear.glove(), 28, 66, 54, -16),
     "UI_shangpin_04": (place(tile(*SKILLS[3]), 27, 42, 44, -14) + place(tile(*SKILLS[7]), 73, 42, 44, 14)
                        + place(tile(RAGE_PUNCHES[0][1], SKILLS[0][1], GOLD), 50, 58, 56)),
     "UI_shangpin_05": _tagged(place(emblems.member_card(), 49, 46, 90, -10), "x2"),

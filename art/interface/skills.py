@@ -11,7 +11,8 @@ TILE = chamfered(4, 4, 92, 92, 15)
 
 
 def tile(picture, colour, rim=SILVER):
-    field = radial(oval(50, 46, 72), lighter(colour, 0.1), darker(colour, 0.35), darker(colour, 0.8)) + fill(sunburst(50, 50, 80), WHITE, 0.07)
+    field = (radial(oval(50, 46, 72), lighter(colour, 0.1), darker(colour, 0.35), darker(colour, 0.8))
+             + fill(sunburst(50, 50, 80), WHITE, 0.07))
     return clip(field + shadowed(picture), TILE) + line(TILE, INK, 7, cap="butt") + line(TILE, rim, 3, cap="butt")
 
 
@@ -24,7 +25,8 @@ def _punch(behind, turn, colour=RED):
 
 
 def _dizzy():
-    return line(oval(50, 24, 32, 9), PAPER, 2) + "".join(place(emblems.star(), x, y, 22) for x, y in ((20, 26), (54, 17), (80, 28)))
+    return (line(oval(50, 24, 32, 9), PAPER, 2)
+            + "".join(place(emblems.star(), x, y, 22) for x, y in ((20, 26), (54, 17), (80, 28))))
 
 
 # In the order of the Skill rows: offence on red, defence on blue, recovery on green.
@@ -54,12 +56,14 @@ RAGE_PUNCHES = (
 def _banner(name, picture, sprite):
     band = slanted(30, 12, 226, 44)
     return Sprite(f"UI/Public_04.{sprite}", 260, 68, line(band, INK, 5) + fill(band, (RED, darker(RED, 0.5)))
-                  + block_letters(name, 158, 33, 38, GILT, darker(RED, 0.7)) + place(tile(picture, darker(RED, 0.5), GOLD), 34, 34, 66))
+                  + block_letters(name, 158, 33, 38, GILT, darker(RED, 0.7))
+                  + place(tile(picture, darker(RED, 0.5), GOLD), 34, 34, 66))
 
 
 SPRITES = [
     *(icon(f"UI/Public_04.skill_{number:02}", tile(*skill), 96) for number, skill in enumerate(SKILLS, 1)),
-    *(icon(f"UI/Public_04.rage_{number:02}", tile(picture, darker(RED, 0.5), GOLD), 96) for number, (_, picture, _) in enumerate(RAGE_PUNCHES, 1)),
+    *(icon(f"UI/Public_04.rage_{number:02}", tile(picture, darker(RED, 0.5), GOLD), 96)
+      for number, (_, picture, _) in enumerate(RAGE_PUNCHES, 1)),
     *(_banner(*punch) for punch in RAGE_PUNCHES),
     icon("UI/Public_04.slot_empty", tile(line("M50 30V70M30 50H70", SILVER, 10, cap="butt"), SLATE, STEEL), 96),
     icon("UI/Public_04.slot_locked", tile(place(emblems.padlock(), 50, 49, 56), SLATE, STEEL), 96),

@@ -123,5 +123,5 @@ def text(words, x, y, size, colour=PAPER, ink=0, anchor="middle", spacing=0.02, 
     definition, paint = _paint(colour)
     common = (f'transform="translate({x} {y}) skewX({-11.3 if lean else 0})" y="{size * 0.35}" font-size="{size}" '
               f'font-family="Bebas Neue" font-weight="bold" text-anchor="{anchor}" letter-spacing="{size * spacing}"')
-    contour = f'<text {common} fill="{INK}" stroke="{INK}" stroke-width="{2 * ink}" stroke-linejoin="round">{words}</text>'
+    contour = f'<text {common} stroke="{INK}" stroke-width="{2 * ink}" stroke-linejoin="round">{words}</text>'
     return f'{definition}{contour if ink else ""}<text {common} fill="{paint}">{words}</text>'

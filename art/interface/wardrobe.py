@@ -25,12 +25,14 @@ def _torso(marks="", back=False):
     lines = ("M50 22V88M28 40Q42 40 42 56M72 40Q58 40 58 56M30 62Q42 68 44 84M70 62Q58 68 56 84" if back else
              "M50 32V84M27 48Q38 58 50 51Q62 58 73 48M39 65H61M40 76H60M30 28L46 31M70 28L54 31")
     muscles = line(lines, darker(SKIN, 0.45), 1.8) + line("M26 42L25 60M74 42L75 60", INK, 2.2)
-    return solid(SKIN, "M40 8H60Q60 20 76 24C92 26 95 40 94 50L96 72H80L75 58L68 92H32L25 58L20 72H4L6 50C5 40 8 26 24 24Q40 20 40 8Z",
+    return solid(SKIN, "M40 8H60Q60 20 76 24C92 26 95 40 94 50L96 72H80L75 58L68 92H32L25 58L20 72H4L6 50"
+                       "C5 40 8 26 24 24Q40 20 40 8Z",
                  detail=muscles + marks)
 
 
 def portrait():
-    return place(_torso(), 50, 76, 48) + place(_face(CROP), 50, 34, 62) + place(gear.glove(), 20, 72, 48, 14, True) + place(gear.glove(), 80, 72, 48, -14)
+    return (place(_torso(), 50, 76, 48) + place(_face(CROP), 50, 34, 62) + place(gear.glove(), 20, 72, 48, 14, True)
+            + place(gear.glove(), 80, 72, 48, -14))
 
 
 def _tattoo(x, y, size):
@@ -51,7 +53,8 @@ CATEGORIES = {
     "handwrap": gear.hand_wrap(),
     "groinprotecter": gear.groin_guard(),
     "tattofront": _torso(_tattoo(50, 44, 40)),
-    "tattoback": _torso(place(emblems.wing(BLUE), 67, 42, 34) + place(emblems.wing(BLUE), 33, 42, 34, mirror=True), back=True),
+    "tattoback": _torso(place(emblems.wing(BLUE), 67, 42, 34) + place(emblems.wing(BLUE), 33, 42, 34, mirror=True),
+                        back=True),
     "tattoshoulder": _torso(_tattoo(16, 40, 26) + _tattoo(84, 40, 26)),
     "belt": gear.belt(),
 }
@@ -71,6 +74,7 @@ CROWNED_FROM = 7
 
 SPRITES = [
     *(icon(f"UI/Public_07.type_{name}", drawing, 72) for name, drawing in CATEGORIES.items()),
-    *(icon(f"UI/Public_07.belt_{number:02}", gear.belt(*look) + place(emblems.crown(), 50, 22, 30) * (number >= CROWNED_FROM), 96)
+    *(icon(f"UI/Public_07.belt_{number:02}",
+           gear.belt(*look) + place(emblems.crown(), 50, 22, 30) * (number >= CROWNED_FROM), 96)
       for number, look in enumerate(BELTS, 1)),
 ]

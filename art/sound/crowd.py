@@ -7,7 +7,8 @@ from .dsp import RATE, band, chance, curve, cut, hall, loop, mix, noise, repitch
 from .speech import say
 
 MURMUR_SECONDS = 14
-CALLS = ("come on, keep your hands up", "go to the body", "hit him again", "that's it, that's the way", "get off the ropes",
+CALLS = ("come on, keep your hands up", "go to the body", "hit him again", "that's it, that's the way",
+         "get off the ropes",
          "oh, what a shot", "move your feet, use the jab", "let's go, let's go")
 VOICES = ("rms", "awb", "slt", "kal16")
 # The three lowest resonances of "ah", "oh" and "eh".
@@ -19,19 +20,22 @@ def _shout(dice, seconds):
     pitch = dice.uniform(150, 400) * curve(seconds, 0.8, 1.05, 1.08, 1.03, 0.96, 0.78) * wobble
     throat = signal.sawtooth(2 * np.pi * np.cumsum(pitch) / RATE) + 0.5 * dice.standard_normal(len(pitch))
     size = dice.uniform(0.9, 1.2)
-    vowel = sum(band(throat, centre * size * 0.88, centre * size * 1.12) for centre in VOWELS[dice.integers(len(VOWELS))])
+    vowel = sum(band(throat, centre * size * 0.88, centre * size * 1.12)
+                for centre in VOWELS[dice.integers(len(VOWELS))])
     return unit(vowel) * curve(seconds, 0, 1, 1, 0.9, 0.8, 0.6, 0.3, 0)
 
 
 def _whistle(dice):
     seconds = dice.uniform(0.5, 0.9)
-    return sine(dice.uniform(1900, 2600) * curve(seconds, 0.7, 1, 1.12, 1.1, 1.14, 0.8)) * curve(seconds, 0, 1, 1, 1, 0.7, 0)
+    return sine(dice.uniform(1900, 2600) * curve(seconds, 0.7, 1, 1.12, 1.1, 1.14, 0.8)) * curve(seconds, 0, 1, 1, 1,
+                                                                                                 0.7, 0)
 
 
 def _people(dice, starts, shouts, claps, whistles):
     """Layers for `mix`; `starts(count)` says when so many people join in."""
     return ([(start, dice.uniform(0.3, 1), _shout(dice, dice.uniform(0.9, 2.4))) for start in starts(shouts)]
-            + [(start * 1.8, dice.uniform(0.2, 1.3), slap(dice.uniform(700, 1300), dice.uniform(2000, 4500), 0.008)) for start in starts(claps)]
+            + [(start * 1.8, dice.uniform(0.2, 1.3), slap(dice.uniform(700, 1300), dice.uniform(2000, 4500), 0.008))
+               for start in starts(claps)]
             + [(start, 0.3, _whistle(dice)) for start in starts(whistles)])
 
 
@@ -57,7 +61,8 @@ def murmur():
         def starts(count):
             return (np.arange(count) + dice.random(count)) * MURMUR_SECONDS / count
 
-        talkers = [(start, dice.uniform(0.3, 1), repitch(phrases[dice.integers(len(phrases))], dice.uniform(0.95, 1.45))) for start in starts(320)]
+        talkers = [(start, dice.uniform(0.3, 1),
+                    repitch(phrases[dice.integers(len(phrases))], dice.uniform(0.95, 1.45))) for start in starts(320)]
         voices = band(mix(*talkers, *_people(dice, starts, shouts=44, claps=200, whistles=2)), 260, 4200)
         return loop(hall(voices, 2.2, 1.6, seat), MURMUR_SECONDS)
 

@@ -59,14 +59,16 @@ def slap(low, high, decay, attack=0.001):
 
 def ringing(pitch, modes, seconds):
     """A struck body. Each mode is (multiple of the pitch, strength, decay)."""
-    return sum(strength * struck(np.sin(2 * np.pi * pitch * ratio * clock(seconds)), decay) for ratio, strength, decay in modes)
+    return sum(strength * struck(np.sin(2 * np.pi * pitch * ratio * clock(seconds)), decay)
+               for ratio, strength, decay in modes)
 
 
 def whoosh(seconds, *pitches):
     """Air that swells and fades while its colour glides through the pitches."""
     glide = np.log(curve(seconds, *pitches))
     centres = np.geomspace(min(pitches), max(pitches), 8)
-    air = sum(noise(seconds, centre * 0.75, centre * 1.3) * np.exp(-((glide - np.log(centre)) / 0.3) ** 2) for centre in centres)
+    air = sum(noise(seconds, centre * 0.75, centre * 1.3) * np.exp(-((glide - np.log(centre)) / 0.3) ** 2)
+              for centre in centres)
     return unit(air * np.hanning(len(air)))
 
 
@@ -91,7 +93,8 @@ def repitch(sound, factor):
 def hall(sound, seconds, wet, seat=0):
     """Adds a reverberation that dies in `seconds`. Each `seat` hears different echoes."""
     echoes = chance("hall", seat).standard_normal(samples(seconds))
-    response = struck(band(echoes, 150, 2200), seconds / 6.9, 0.02) + struck(band(echoes, 2200, 7000), seconds / 14, 0.01) * 0.5
+    response = (struck(band(echoes, 150, 2200), seconds / 6.9, 0.02)
+                + struck(band(echoes, 2200, 7000), seconds / 14, 0.01) * 0.5)
     return mix((0, 1, sound), (0.018, wet, signal.fftconvolve(sound, response / np.linalg.norm(response))))
 
 

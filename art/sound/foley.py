@@ -6,15 +6,17 @@ from .dsp import band, chance, curve, cut, drive, hall, loop, mix, noise, ringin
 
 # A brass gong: inharmonic modes, the low ones in close pairs that beat against each other.
 BELL_PITCH = 830
-BELL_MODES = ((1, 1, 0.75), (1.004, 0.6, 0.9), (0.418, 0.18, 0.6), (1.73, 0.5, 0.5), (2.32, 0.8, 0.55), (2.331, 0.5, 0.45),
-              (3.17, 0.35, 0.3), (3.89, 0.6, 0.3), (3.906, 0.35, 0.26), (5.64, 0.4, 0.16), (7.55, 0.28, 0.1), (9.6, 0.16, 0.06))
+BELL_MODES = ((1, 1, 0.75), (1.004, 0.6, 0.9), (0.418, 0.18, 0.6), (1.73, 0.5, 0.5), (2.32, 0.8, 0.55),
+              (2.331, 0.5, 0.45), (3.17, 0.35, 0.3), (3.89, 0.6, 0.3), (3.906, 0.35, 0.26), (5.64, 0.4, 0.16),
+              (7.55, 0.28, 0.1), (9.6, 0.16, 0.06))
 CHAIN_MODES = ((1, 1, 0.03), (1.47, 0.7, 0.025), (2.09, 0.5, 0.015))
 
 
 def _blow(weight, crack):
     """Leather on a body: a crack, the meat of the glove, and a low thud `weight` times as deep as a jab's."""
     return drive(mix((0, crack, slap(1400, 7000, 0.011)), (0.007, crack * 0.6, slap(900, 4000, 0.02)),
-                     (0, 1.2, slap(220, 1100, 0.032 * weight)), (0.002, 1, thump(210, 62 / weight ** 0.5, 0.06 * weight)),
+                     (0, 1.2, slap(220, 1100, 0.032 * weight)),
+                     (0.002, 1, thump(210, 62 / weight ** 0.5, 0.06 * weight)),
                      (0.004, 0.7, slap(60, 240, 0.06 * weight))), 2.8)
 
 
@@ -34,24 +36,29 @@ def blocked():
 
 
 def sandbag():
-    return cut(hall(mix((0, 1, _blow(1.3, 0.7)), (0.02, 0.12, slap(2500, 7000, 0.07)), (0.05, 0.06, _rattle(0.3, 9))), 0.5, 0.16), 0.5)
+    return cut(hall(mix((0, 1, _blow(1.3, 0.7)), (0.02, 0.12, slap(2500, 7000, 0.07)), (0.05, 0.06, _rattle(0.3, 9))),
+                    0.5, 0.16), 0.5)
 
 
 def reflex_bag():
     """The glove, then the ball's three rebounds from the board."""
-    knock = mix((0, 1, ringing(190, ((1, 1, 0.03), (2.3, 0.6, 0.02), (4.1, 0.4, 0.012)), 0.2)), (0, 1.1, slap(600, 3200, 0.009)))
-    return cut(hall(mix((0, 1.6, slap(500, 4000, 0.014)), (0.04, 1, knock), (0.135, 0.65, knock), (0.24, 0.4, knock)), 0.5, 0.15), 0.42)
+    knock = mix((0, 1, ringing(190, ((1, 1, 0.03), (2.3, 0.6, 0.02), (4.1, 0.4, 0.012)), 0.2)),
+                (0, 1.1, slap(600, 3200, 0.009)))
+    return cut(hall(mix((0, 1.6, slap(500, 4000, 0.014)), (0.04, 1, knock), (0.135, 0.65, knock), (0.24, 0.4, knock)),
+                    0.5, 0.15), 0.42)
 
 
 def knock_down():
     """Hips, then shoulders, on boards that boom and shake the ropes' fittings."""
     boards = ringing(58, ((1, 1, 0.16), (1.6, 0.8, 0.12), (2.7, 0.6, 0.09), (4.4, 0.4, 0.06)), 0.8)
-    fall = mix((0, 0.7, _blow(1.6, 0.3)), (0.12, 1, _blow(2, 0.5)), (0.12, 0.4, boards), (0.29, 0.25, _blow(1, 0.3)), (0.14, 0.04, _rattle(0.4, 12)))
+    fall = mix((0, 0.7, _blow(1.6, 0.3)), (0.12, 1, _blow(2, 0.5)), (0.12, 0.4, boards), (0.29, 0.25, _blow(1, 0.3)),
+               (0.14, 0.04, _rattle(0.4, 12)))
     return cut(hall(fall, 1.2, 0.22), 0.85, 0.25)
 
 
 def step():
-    return cut(mix((0, 1, thump(130, 75, 0.03)), (0, 0.8, slap(150, 700, 0.022)), (0.015, 0.22, slap(1500, 5000, 0.035, 0.015))), 0.18)
+    return cut(mix((0, 1, thump(130, 75, 0.03)), (0, 0.8, slap(150, 700, 0.022)),
+                   (0.015, 0.22, slap(1500, 5000, 0.035, 0.015))), 0.18)
 
 
 def _bell(strokes, gap, seconds):
@@ -72,7 +79,8 @@ def breath():
     def air(resonances, *swell):
         return unit(sum(noise(0.7, centre * 0.85, centre * 1.15) for centre in resonances)) * curve(0.7, *swell)
 
-    return loop(mix((0.05, 0.45, air((1300, 2600, 4200), 0, 0.3, 0.7, 1, 0)), (0.85, 1, air((520, 1100, 2400), 0, 1, 0.8, 0.5, 0.3, 0.1, 0))), 1.8)
+    return loop(mix((0.05, 0.45, air((1300, 2600, 4200), 0, 0.3, 0.7, 1, 0)),
+                    (0.85, 1, air((520, 1100, 2400), 0, 1, 0.8, 0.5, 0.3, 0.1, 0))), 1.8)
 
 
 def rage_full():
@@ -80,7 +88,8 @@ def rage_full():
     flicker = np.abs(curve(1.1, *chance("fire").standard_normal(50)))
     fire = unit(band(noise(1.1, 150, 3000) * flicker, 120, 3500)) * curve(1.1, 0, 0.6, 1, 0.5, 0.2, 0)
     beat = drive(thump(110, 50, 0.08), 2.5)
-    return cut(hall(mix((0, 0.8, whoosh(0.6, 200, 700, 2600)), (0.1, 0.7, fire), (0.3, 0.9, beat), (0.52, 0.7, beat)), 1, 0.2), 1.3, 0.3)
+    return cut(hall(mix((0, 0.8, whoosh(0.6, 200, 700, 2600)), (0.1, 0.7, fire), (0.3, 0.9, beat), (0.52, 0.7, beat)),
+                    1, 0.2), 1.3, 0.3)
 
 
 def rage_punch():
@@ -90,7 +99,8 @@ def rage_punch():
 
 def clinch():
     """Two bodies meet and scuffle."""
-    return cut(hall(mix((0, 0.5, whoosh(0.2, 400, 1100)), (0.13, 1, _blow(1.4, 0.2)), (0.27, 0.5, blocked()), (0.2, 0.3, whoosh(0.45, 2400, 1200, 2000))), 0.8, 0.15), 0.75)
+    return cut(hall(mix((0, 0.5, whoosh(0.2, 400, 1100)), (0.13, 1, _blow(1.4, 0.2)), (0.27, 0.5, blocked()),
+                        (0.2, 0.3, whoosh(0.45, 2400, 1200, 2000))), 0.8, 0.15), 0.75)
 
 
 def miss():
@@ -98,4 +108,5 @@ def miss():
 
 
 def change_clothes():
-    return cut(mix((0, 0.8, whoosh(0.2, 900, 3500)), (0.14, 0.7, whoosh(0.22, 3200, 1400)), (0.31, 1, slap(500, 3500, 0.014))), 0.45)
+    return cut(mix((0, 0.8, whoosh(0.2, 900, 3500)), (0.14, 0.7, whoosh(0.22, 3200, 1400)),
+                   (0.31, 1, slap(500, 3500, 0.014))), 0.45)

@@ -34,13 +34,15 @@ def write(file, sound, level):
     sound = _channels(sound)
     for _ in range(4):  # Limiting takes some loudness away again.
         sound = _limit(sound * 10 ** ((level - loudness(sound)) / 20))
-    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={sound.shape[1]}", f"--raw-rate={RATE}", "--quality=5", "--serial=1",
+    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={sound.shape[1]}", f"--raw-rate={RATE}", "--quality=5",
+                    "--serial=1",
                     "--output", file, "-"], input=(sound * 32767).astype("<i2").tobytes(), check=True)
 
 
 def faults(file, channels, level, loops):
     """What is wrong with a written file, in words."""
-    pcm = subprocess.run(["oggdec", "--quiet", "--raw", "--output", "-", file], stdout=subprocess.PIPE, check=True).stdout
+    pcm = subprocess.run(["oggdec", "--quiet", "--raw", "--output", "-", file], stdout=subprocess.PIPE,
+                         check=True).stdout
     sound = np.frombuffer(pcm, "<i2").reshape(-1, channels) / 32768
     usual_step = np.percentile(np.abs(np.diff(sound, axis=0)), 99)
     checks = (

@@ -1,6 +1,7 @@
 """The music, written as text and played by a General MIDI sound font.
 
-A phrase is a row of "NOTES:LENGTH", the length in sixteenths. NOTES is "D4", a chord "D3+A3", a drum's number, or "-" for a rest.
+A phrase is a row of "NOTES:LENGTH", the length in sixteenths.
+NOTES is "D4", a chord "D3+A3", a drum's number, or "-" for a rest.
 """
 
 import subprocess
@@ -69,7 +70,8 @@ def _track(player, phrase):
 def _play(parts, tempo):
     """The left and right channel of (player, phrase) parts, with their reverberation's tail."""
     song = mido.MidiFile(ticks_per_beat=4 * TICKS)
-    song.tracks = [mido.MidiTrack([mido.MetaMessage("set_tempo", tempo=mido.bpm2tempo(tempo))]), *(_track(*part) for part in parts)]
+    song.tracks = [mido.MidiTrack([mido.MetaMessage("set_tempo", tempo=mido.bpm2tempo(tempo))]),
+                   *(_track(*part) for part in parts)]
     with tempfile.TemporaryDirectory() as folder:
         midi, wave = Path(folder, "song.mid"), Path(folder, "song.wav")
         song.save(midi)

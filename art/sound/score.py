@@ -1,7 +1,7 @@
 """The tunes, all in D, in the notation of music.py. Each line of a phrase ends with a blank so that phrases add up."""
 
-from .music import (BASS, BRASS, CRASH, DRUMS, GUITAR, HAT, HIGH_TOM, HORNS, KEYS, KICK, LOW_TOM, OPEN_HAT, RIM, SECOND_GUITAR,
-                    SNARE, STRINGS, TIMPANI, TRUMPET, endless, sting)
+from .music import (BASS, BRASS, CRASH, DRUMS, GUITAR, HAT, HIGH_TOM, HORNS, KEYS, KICK, LOW_TOM, OPEN_HAT, RIM,
+                    SECOND_GUITAR, SNARE, STRINGS, TIMPANI, TRUMPET, endless, sting)
 
 # Bass note, power chord and triad.
 CHORDS = {
@@ -15,13 +15,15 @@ CHORDS = {
 VERSE = "Dm Dm Bb C Dm Dm Gm A "
 CHORUS = "Bb C F Dm Bb C A A "
 
-VERSE_TUNE = ("D4:3 F4:3 A4:6 -:2 G4:1 A4:1  C5:3 A4:3 G4:2 A4:6 -:2  Bb4:3 A4:3 F4:6 D4:2 F4:2  G4:3 E4:3 C4:2 E4:6 -:2 "
+VERSE_TUNE = ("D4:3 F4:3 A4:6 -:2 G4:1 A4:1  C5:3 A4:3 G4:2 A4:6 -:2  Bb4:3 A4:3 F4:6 D4:2 F4:2  "
+              "G4:3 E4:3 C4:2 E4:6 -:2 "
               "D4:3 F4:3 A4:6 -:2 A4:1 C5:1  D5:3 C5:3 A4:2 F4:6 -:2  G4:3 Bb4:3 D5:4 C5:2 Bb4:4  A4:12 -:4 ")
 CHORUS_TUNE = ("D5:6 C5:2 D5:4 F5:4  E5:6 D5:2 C5:4 G4:4  A4:3 C5:3 F5:6 E5:4  D5:12 A4:2 C5:2 "
                "D5:6 C5:2 D5:4 F5:4  G5:6 F5:2 E5:4 C5:4  E5:3 E5:3 D5:2 E5:8  C#5:3 C#5:3 D5:2 E5:4 -:4 ")
 
 GROOVE = f"{KICK}:3 {KICK}:1 {SNARE}:2 {KICK}:4 {KICK}:2 {SNARE}:4 "
-FILL = f"{KICK}:3 {KICK}:1 {SNARE}:2 {KICK}:2 {SNARE}:1 {SNARE}:1 {HIGH_TOM}:1 {HIGH_TOM}:1 {LOW_TOM}:1 {LOW_TOM}:1 {SNARE}:2 "
+FILL = (f"{KICK}:3 {KICK}:1 {SNARE}:2 {KICK}:2 " + f"{SNARE}:1 " * 2 + f"{HIGH_TOM}:1 " * 2 + f"{LOW_TOM}:1 " * 2
+        + f"{SNARE}:2 ")
 HATS = f"{HAT}:2 " * 7 + f"{OPEN_HAT}:2 "
 
 
@@ -62,7 +64,8 @@ def rest_music():
         (DRUMS, HATS * 8),
         (BASS, _comp(chords, "{0}:4 -:3 {0}:3 {0}:2 -:2 {0}:2 ")),
         (KEYS, _comp(chords, "{2}:6 {2}:4 -:2 {2}:4 ")),
-        (TRUMPET, _rest(2) + "-:8 D5:2 C5:2 Bb4:2 G4:2  A4:12 -:4  D4:3 F4:3 A4:8 C5:2  Bb4:3 A4:3 F4:10  G4:3 Bb4:3 D5:10  C#5:16"),
+        (TRUMPET, _rest(2)
+         + "-:8 D5:2 C5:2 Bb4:2 G4:2  A4:12 -:4  D4:3 F4:3 A4:8 C5:2  Bb4:3 A4:3 F4:10  G4:3 Bb4:3 D5:10  C#5:16"),
     ), tempo=105, seconds=18)
 
 

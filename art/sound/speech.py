@@ -15,7 +15,8 @@ NUMBERS = "one two three four five six seven eight nine ten eleven twelve".split
 def say(words, voice, stretch=1.0):
     """The words without the silence round them."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as file:
-        subprocess.run(["flite", "-voice", voice, "--setf", f"duration_stretch={stretch}", "-t", words, "-o", file.name], check=True)
+        subprocess.run(["flite", "-voice", voice, "--setf", f"duration_stretch={stretch}", "-t", words, "-o",
+                        file.name], check=True)
         rate, pcm = wavfile.read(file.name)
     sound = unit(signal.resample_poly(pcm.astype(float), RATE, rate))
     heard = np.flatnonzero(np.abs(sound) > 0.015)

@@ -1,0 +1,125 @@
+"""The hair styles, in the head's centimetres. Number 1 is bald."""
+import numpy as np
+
+from boxer import head
+from boxer.barber import FILM, Style, grow
+from boxer.sculpt import blend, curve, ellipsoid, limb, loft, mirrored, noise, ramp, strand, trim
+
+_HAIRLINE = [(0, 16.3), (22, 16.5), (40, 16.9), (50, 15.2), (58, 12.4), (69, 11.2), (73, 8.0), (82, 7.8), (86, 11.2),
+             (102, 11.2), (116, 7.0), (135, 4.6), (180, 3.8)]  # Degrees round from the brow, and height.
+
+
+def _scalp(p):
+    """Just outside either head."""
+    neck = limb(p, (0, -3, -1.4, 6.8), (0, 4, -1.6, 6.75))
+    return blend(head.BROADEST.bone(p), neck, .7)
+
+
+def _hairline(p):
+    x, y, z = mirrored(p).T
+    bearing = np.degrees(np.arctan2(x, z))
+    below, beside = (curve(bearing + turn, _HAIRLINE) - y for turn in (0, 2))
+    return np.minimum(below / np.hypot(1, (beside - below) / .3), 1.1 - head.skull(p) + ramp(y, 14, 12) * 9)
+
+
+def _cap(p, thickness):
+    return _scalp(p) - FILM - thickness * ramp(_hairline(p), .2, -1.6)
+
+
+def _faded(start, end, least=.25):
+    """Sides that thin out towards the ears, between two heights."""
+    return lambda p: least + (1 - least) * ramp(p[:, 1] - .22 * p[:, 2], start, end)
+
+
+def _curls(p):
+    return noise(*p.T * 2.6)
+
+
+def _combed_back(p):
+    meridian = np.arctan2(p[:, 0], p[:, 1] - 8)
+    return .7 * noise(meridian * 26, p[:, 2] * .2) + .5 * noise(meridian * 9 + 20, p[:, 2] * .1)
+
+
+def _on_skull(x, degrees, lift):
+    """The point above the skull at `x`, so many degrees back from straight ahead."""
+    shrink = (1 - (abs(x) / 8.3) ** 2.25) ** (1 / 2.25)
+    turn = np.radians(degrees)
+    return x * (1 + lift / 14), 12.2 + (9.6 * shrink + lift) * np.sin(turn), .5 + (10.5 * shrink + lift) * np.cos(turn)
+
+
+def _with_locks(p, base, locks, fillet):
+    for knots in locks:
+        base = blend(base, strand(p, *knots), fillet)
+    return base
+
+
+def _mohawk(p):
+    locks = [[(*_on_skull(x, turn, -.3), 1.55), (*_on_skull(x * .8, turn + 1, 2.2), 1.25),
+              (*_on_skull(x * .4, turn + 10, 5.2 - abs(turn - 75) / 45), .2)]
+             for row, turn in enumerate(range(36, 190, 15)) for x in (.9 - row % 2 * .3, -.6 - row % 2 * .3)]
+    return _with_locks(p, _cap(p, 0), locks, .35)
+
+
+def _afro(p):
+    ball = ellipsoid(p, (0, 15.6, -.6), (11.6, 10.4, 12.6)) + .32 * noise(*p.T * .75) + .12 * noise(*p.T * 1.5)
+    return blend(_cap(p, .2), trim(ball, _hairline_height(p) + .5 + .25 * _scalp(p), 1.6), .4)
+
+
+def _hairline_height(p):
+    """Height below a hairline that passes over the ears."""
+    return curve(p[:, 2], [(-9, 5), (-4, 8.5), (-1, 11.6), (4, 12.4), (8, 16.2)]) - p[:, 1]
+
+
+def _row(p):
+    """The place across a cornrow, from -0.5 to 0.5, and the phase of its plait."""
+    across = np.arctan2(p[:, 0], np.hypot(p[:, 1] - 10, np.minimum(p[:, 2] + 1, 0)) + .01) * 3.7 % 1 - .5
+    return across, np.arctan2(p[:, 1] - 8, p[:, 2]) * 34 + np.abs(across) * 11
+
+
+def _cornrows(p):
+    across, plait = _row(p)
+    return _cap(p, ramp(np.abs(across), .48, .1) * (.75 + .10 * np.sin(plait)))
+
+
+def _top_knot(p):
+    on_top = ramp(p[:, 1] - .15 * p[:, 2], 14.2, 15.8)
+    d = _cap(p, on_top * (1 + .28 * noise(np.arctan2(p[:, 0], p[:, 1] - 8) * 13)))
+    q = p - (0, 22.6, -7.2)
+    twist = np.sin(np.arctan2(q[:, 0], q[:, 1] * .7 + q[:, 2] * .7) * 7 + q[:, 1] * 1.2)
+    d = blend(d, limb(p, (0, 19.5, -4.6, 1.7), (0, 22, -6.6, 1.4)), .6)
+    return blend(d, ellipsoid(q, 0, (3.1, 2.6, 3), (-38, 0, 0)) + .16 * twist, .2)
+
+
+def _flat_top(p):
+    block = loft(p, [(13, -7.4, 7.4, -8.8, 8.2), (17, -7.9, 7.9, -9.2, 9.3), (25, -8.1, 8.1, -8.8, 10.2)], 2.6)
+    block = trim(trim(block, p[:, 1] - 23.6 - .05 * p[:, 2], 1), _hairline_height(p) + .6, 1)
+    return blend(_cap(p, 0), block + .07 * noise(*p.T * 1.3), .7)
+
+
+def _quiff(p):
+    random = np.random.default_rng(3)
+    locks = []
+    for turn, lift, spread in ((33, 3.4, 4.6), (54, 3.0, 5.2), (78, 2.3, 5.4), (102, 1.6, 5.2), (124, 1.0, 4.4)):
+        for x in np.linspace(-spread, spread, 5 + (turn < 60)) + random.uniform(-.3, .3):
+            height = lift * (1 - (x / 9) ** 2) * random.uniform(.85, 1.1)
+            start = turn + x * x * .35 * (turn < 40)
+            locks.append([(*_on_skull(x, start, -.5), 1.1), (*_on_skull(x + .3, start + 7, height * .62), 1.35),
+                          (*_on_skull(x * .9 + 1.2, start + 30, height + .5), .2)])
+    return _with_locks(p, _cap(p, .9 * ramp(p[:, 1] - .2 * p[:, 2], 11, 16)), locks, .3)
+
+
+STYLES = {
+    "Hair_02": Style(lambda p: _cap(p, .3 * ramp(p[:, 1], 12, 18)), _hairline, _curls, lambda p: .94 * _faded(5, 15, .45)(p)),
+    "Hair_03": Style(_mohawk, _hairline, lambda p: noise(np.arctan2(p[:, 1] - 12, p[:, 2]) * 30, p[:, 0] * 1.5),
+                     lambda p: .28 + .72 * ramp(np.abs(p[:, 0]), 3, 2.4)),
+    "Hair_04": Style(_afro, _hairline, _curls),
+    "Hair_05": Style(_cornrows, _hairline, lambda p: np.sin(_row(p)[1]), lambda p: .3 + .7 * ramp(np.abs(_row(p)[0]), .47, .36)),
+    "Hair_06": Style(_top_knot, _hairline, _combed_back, _faded(12.6, 14, .38)),
+    "Hair_07": Style(_flat_top, _hairline, lambda p: noise(*(p * (3, .9, 3)).T), _faded(7, 14)),
+    "Hair_08": Style(_quiff, _hairline, _combed_back, _faded(5, 13, .5)),
+}
+
+
+def models():
+    """The mesh and the texture of each style, by its id."""
+    return {name: grow(style, _scalp, (-13, 2, -15.5), (13, 28, 14.5), .2, 3200) for name, style in STYLES.items()}

@@ -1,0 +1,82 @@
+"""Makes the boxer: his body, every head, hair style and layer of paint, and their icons and portraits."""
+import json
+from dataclasses import replace
+from functools import reduce
+
+from PIL import Image
+
+from boxer import looks as wardrobe
+from boxer import pictures, skeleton
+from boxer.painting import save
+from common import glb
+from common.content import CONTENT
+
+_ENLARGED = {"Hair_08": 1.02}  # The game scales this one up as it puts it on.
+_HAIR_FINISH = {"shader": "Lit", "blend": "Alpha", "_Shininess": 0.3, "_Specular": 0.13, "_Rim": 0.35}
+
+
+def _write_json(path, value):
+    file = CONTENT / f"{path}.json"
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text(json.dumps(value) + "\n")
+
+
+def _write_body(looks):
+    bones = skeleton.nodes()
+    mesh = replace(looks.body.mesh, material=glb.Material("boxer_body_high"))
+    body = glb.Node("body", mesh=mesh, skin=[bones[name] for name in skeleton.BONES])
+    glb.write(CONTENT / "Models/boxer.glb", glb.Node("boxer", children=[bones[skeleton.ROOT], body]))
+
+    files = {"Skin": lambda name: f"{name}.jpg", "Tattoo": lambda name: f"{name.lower()}.png"}
+    for kind, layers in looks.layers.items():
+        for name, layer in layers.items():
+            save(layer, CONTENT / "Textures" / kind / files.get(kind, lambda name: f"{name}_D.png")(name))
+    # What the body wears until the game has composed a look for it.
+    first = [next(iter(layers.values())) for kind, layers in looks.layers.items() if kind != "Tattoo"]
+    save(reduce(Image.alpha_composite, first), CONTENT / "Textures/boxer_plain.jpg")
+
+
+def _write_head_piece(name, mesh, scale=1):
+    """Writes a mesh as seen from the head bone, and returns its resource path."""
+    local = replace(mesh, positions=(mesh.positions - skeleton.JOINT["Head"]) / scale)
+    glb.write(CONTENT / f"Models/Head/{name}.glb", glb.Node(name, mesh=local))
+    return f"Models/Head/{name}#0"
+
+
+def _write_hair(name, mesh, texture):
+    """Returns the fields of the renderer that shows it."""
+    save(texture, CONTENT / f"Textures/Hair/{name}.png")
+    _write_json(f"Materials/Hair/{name}", {**_HAIR_FINISH, "_MainTex": f"Textures/Hair/{name}"})
+    return {"mesh": _write_head_piece(name, mesh, _ENLARGED.get(name, 1)), "material": f"Materials/Hair/{name}"}
+
+
+def _write_heads(looks):
+    def template(path, renderer):
+        _write_json(f"Prefabs/Boxer/{path}", {"components": {"MeshRenderer": renderer}})
+
+    shaved = {f"{kind}_01": {"material": "Materials/transparent"} for kind in ("Hair", "Beard", "Moustache")}
+    hair = {name: _write_hair(name, *model) for name, model in looks.hair.items()}
+    for face, (mesh, textures) in looks.faces.items():
+        template(f"Face/{face}", {"mesh": _write_head_piece(face, mesh), "material": "Materials/boxer_face_high"})
+        for tone, texture in textures.items():
+            save(texture, CONTENT / f"Textures/Face/{face}/{tone}.jpg")
+        whiskers = {name: _write_hair(f"{face}_{name}", *model) for name, model in looks.whiskers[face].items()}
+        for name, renderer in {**shaved, **hair, **whiskers}.items():
+            template(f"{face}/{name.split('_')[0]}/{name}", renderer)
+
+
+def _write_atlas(path, sprites):
+    _write_json(f"{path}/atlas", {"density": 2, "borders": {}})
+    for name, image in sprites:
+        save(image, CONTENT / path / f"{name.lower()}.png")
+
+
+def write(looks):
+    _write_body(looks)
+    _write_heads(looks)
+    _write_atlas("UI/Public_05", pictures.icons(looks))
+    _write_atlas("UI/Public_09", pictures.portraits(looks))
+
+
+if __name__ == "__main__":
+    write(wardrobe.build())

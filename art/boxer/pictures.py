@@ -1,0 +1,86 @@
+"""The item icons and the layered portraits: photographs of the real models, each named after its id."""
+from PIL import Image, ImageChops
+
+from boxer import accessories
+from boxer.studio import photograph
+
+_ICON_SIZE, _PORTRAIT_SIZE = 160, 192
+_BROWN, _DARK_BROWN = "#6b4630", "#3d2b22"
+_HAIR_COLOURS = ("#808080", "#f4bd39", "#f47339", "#f4363c", "#800080", "#252525")  # As the game tints them.
+_SITTER, _SITTER_TONE = "Face_01", "Body_02"
+
+# Centre, width, and the turn as yaw, pitch and roll.
+_HEAD_VIEW = (0, 1.745, .01), .36, (-28, 4)
+_CHIN_VIEW = (0, 1.69, .03), .31, (-16, 0)
+_BUST_VIEW = (0, 1.58, 0), .64, (-14, 0)
+_PORTRAIT_VIEW = (0, 1.725, 0), .38, (0, 3)
+_GEAR_VIEWS = {"Gloves": ("glove", ((.675, 1.025, .005), .335, (-72, 42, 165))),
+               "Trunks": ("trunks", ((0, .87, 0), .54, (-18, 0))),
+               "Shoes": ("boot", ((.16, .172, .04), .40, (-55, 8)))}
+_TATTOO_VIEWS = {"TattoFront": ((0, 1.39, 0), .44, (0, 0)), "TattoBack": ((0, 1.38, 0), .46, (180, 0)),
+                 "TattoShoulder": ((.28, 1.45, 0), .25, (-80, 35))}
+
+
+def _shot(subjects, view, size=_ICON_SIZE, **options):
+    centre, width, turn = view
+    return photograph(subjects, centre, width, size, *turn, **options)
+
+
+def _dyed(model, colour):
+    mesh, texture = model
+    return mesh, ImageChops.multiply(texture, Image.new("RGBA", texture.size, colour))
+
+
+def _rounded(icon):
+    """Fades a close-up out before the edges that cut it."""
+    falloff = Image.radial_gradient("L").resize(icon.size).point(lambda radius: min(255, max(0, (180 - radius) * 12)))
+    icon.putalpha(ImageChops.multiply(icon.getchannel("A"), falloff))
+    return icon
+
+
+def _bust(looks, face=_SITTER, tone=_SITTER_TONE):
+    mesh, textures = looks.faces[face]
+    return [(looks.body.parts["upper_body"], looks.layers["Skin"][tone]), (mesh, textures[tone])]
+
+
+def icons(looks):
+    """(name, image) of every item."""
+    sitter = _bust(looks)
+    for tone in looks.layers["Skin"]:
+        yield tone, _rounded(_shot(_bust(looks, tone=tone), _BUST_VIEW))
+    for face in looks.faces:
+        yield face, _rounded(_shot(_bust(looks, face), _HEAD_VIEW))
+    for name in ("Hair_01", "Beard_01", "Moustache_01"):
+        yield name, _rounded(_shot(sitter, _HEAD_VIEW))
+    for models, view in ((looks.hair, _HEAD_VIEW), (looks.whiskers[_SITTER], _CHIN_VIEW)):
+        for name, model in models.items():
+            yield name, _rounded(_shot([*sitter, _dyed(model, _BROWN if models is looks.hair else _DARK_BROWN)], view))
+    for number, colour in enumerate(_HAIR_COLOURS, 1):
+        yield f"HairColor_{number:02}", _rounded(_shot([*sitter, _dyed(looks.hair["Hair_08"], colour)], _HEAD_VIEW))
+
+    for kind, (part, view) in _GEAR_VIEWS.items():
+        for name, layer in looks.layers[kind].items():
+            icon = _shot([(looks.body.parts[part], layer)], view)
+            yield name, icon
+            if name == "Shoes_01":
+                yield "sh", icon  # The item list asks for the first boots by this name.
+
+    torso, skin = looks.body.parts["upper_body"], looks.layers["Skin"]["Body_01"]
+    for place, view in _TATTOO_VIEWS.items():
+        yield f"{place}_01", _rounded(_shot([(torso, skin)], view))
+    for name, layer in looks.layers["Tattoo"].items():
+        yield name, _rounded(_shot([(torso, Image.alpha_composite(skin, layer))], _TATTOO_VIEWS[name.split("_")[0]]))
+    for name, *model in accessories.models():
+        yield name, _shot([model], ((0, 0, 0), 2.05, (-24, 26)))
+
+
+def portraits(looks):
+    """(name, image) of the layers of a portrait, all in one frame: a head, then beard, moustache and hair."""
+    for face in looks.faces:
+        for tone in looks.layers["Skin"]:
+            yield f"{tone}-{face}", _shot(_bust(looks, face, tone), _PORTRAIT_VIEW, _PORTRAIT_SIZE)
+    holdouts = [mesh for mesh, _ in _bust(looks)]
+    for name, model in {**looks.hair, **looks.whiskers[_SITTER]}.items():
+        yield name, _shot([_dyed(model, _DARK_BROWN)], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
+    for name in ("Hair_01", "Beard_01", "Moustache_01"):
+        yield name, Image.new("RGBA", (_PORTRAIT_SIZE, _PORTRAIT_SIZE))

@@ -1,0 +1,44 @@
+"""Skin tones, and the painted light that makes muscles read under a simple shader."""
+import numpy as np
+from PIL import Image
+
+from boxer.painting import coat, rgb
+from boxer.sculpt import bell, curve, length, mirrored, noise, ramp
+
+TONES = {  # Crease, shadow, middle and highlight.
+    "Body_01": ("#74402e", "#b47858", "#d6a27c", "#ecc8a4"),
+    "Body_02": ("#552a1c", "#935634", "#bf8152", "#e0ad7c"),
+    "Body_03": ("#26130e", "#4e2c1e", "#78492f", "#a87553"),
+}
+GRAIN = .0014  # About a texel of the body, in metres.
+_NIPPLE = (.116, 1.368, .122)
+
+
+def lightness(texels, surroundings):
+    """From 0 (crease) to 1 (highlight)."""
+    form = .62 * np.tanh(1.7 * texels.bulge(.006)) + .30 * np.tanh(1.5 * texels.bulge(.015))
+    mottling = noise(*(texels.p.T * 70))
+    _, y, z = texels.p.T
+    under_jaw = bell(y - 1.615 + .3 * z, .028) * ramp(z, -.04, .03)
+    return (.57 - .16 * under_jaw + .17 * texels.top_light() + np.where(form < 0, .62, .30) * form + .012 * mottling
+            - .42 * texels.occlusion(.05, surroundings))
+
+
+def tinted(tone, light):
+    return curve(light, [(stop, *rgb(colour)) for stop, colour in zip((0, .36, .68, 1), TONES[tone])]).T
+
+
+def flushed(colours, amount):
+    """Redder and darker, as lips and knuckles are."""
+    return coat(colours, colours * (.90, .68, .68), amount)
+
+
+def layers(body):
+    """The skin layer of each tone. It is opaque all over, as the first layer must be."""
+    light = {part: lightness(body.texels[part], body.field) for part in ("upper_body", "leg")}
+    nipples = bell(length((mirrored(body.texels["upper_body"].p) - _NIPPLE) * (1, 1.25, .4)) ** 2, .00013)
+    for tone, (_, shadow, _, _) in TONES.items():
+        image = Image.new("RGBA", (body.size, body.size), shadow)
+        image.alpha_composite(body.layer("upper_body", flushed(tinted(tone, light["upper_body"]), nipples)))
+        image.alpha_composite(body.layer("leg", tinted(tone, light["leg"])))
+        yield tone, image

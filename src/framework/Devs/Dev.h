@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/core/Log.h"
+#include "host/core/Math.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+/// Developer aids. Nothing here is shown to the player.
+namespace Zembra::Dev {
+
+/// The holder object of the on-screen debug text.
+inline constexpr const char* DEV = "_Dev";
+
+/// Plain lines on the host log, from any thread. The pieces are written one behind the other:
+///
+///     Dev::Log::D("HandleAction:", name);
+///
+/// Neither records a fault: use `Guard` or `Faults::Record` for what ordinary play never causes.
+namespace Log {
+
+template <class... Pieces>
+void D(const Pieces&... pieces) {
+    if (HostLog::IsEnabled()) HostLog::Write((std::string() + ... + fmt::format("{}", pieces)));
+}
+
+/// For errors; the line looks like any other.
+template <class... Pieces>
+void E(const Pieces&... pieces) {
+    D(pieces...);
+}
+
+} // namespace Log
+
+/// Sets the scene's debug text.
+void LogGUI(const std::string& message);
+/// Logs the message and sets it as the debug text.
+void LogAll(const std::string& message);
+
+} // namespace Zembra::Dev

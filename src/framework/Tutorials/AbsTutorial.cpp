@@ -1,0 +1,42 @@
+#include "framework/Tutorials/AbsTutorial.h"
+
+#include "framework/Tutorials/TutorialManager.h"
+#include "host/prefs/Prefs.h"
+
+namespace Zembra::inline Tutorials {
+
+void AbsTutorial::StartTutorial() {
+    if (GetDone()) return EndTutorial();
+    tutorialManager->Register(this);
+    tutorialManager->currentTutorial = this;
+    OnTutorialStart();
+}
+
+void AbsTutorial::EndTutorial() {
+    if (std::exchange(hasEnded, true)) return;
+    if (!GetDone()) {
+        SetDone(1);
+        tutorialManager->Unregister(this);
+        OnTutorialEnd();
+    }
+    if (nextTutorial) {
+        nextTutorial->StartTutorial();
+    } else {
+        tutorialManager->currentTutorial = nullptr;
+    }
+    Owner().Destroy();
+}
+
+std::string AbsTutorial::GetKey() const {
+    return "T_" + Types::ShortName(typeid(*this));
+}
+
+void AbsTutorial::SetDone(int value) {
+    Prefs::SetInt(GetKey(), value);
+}
+
+bool AbsTutorial::GetDone() const {
+    return Prefs::GetInt(GetKey()) == 1;
+}
+
+} // namespace Zembra::inline Tutorials

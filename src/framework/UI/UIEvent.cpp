@@ -1,0 +1,14 @@
+#include "framework/UI/UIEvent.h"
+
+#include "framework/UI/UIActionHandler.h"
+
+namespace Zembra::inline UI {
+namespace {
+const Registered<UIEvent> registered;
+}
+
+void UIEvent::DoAction() {
+    UIActionHandler::GetInstance().HandleAction(uiAction, actionValue, *this);
+}
+
+} // namespace Zembra::inline UI

@@ -1,0 +1,36 @@
+#include "framework/Cameras/CameraShake.h"
+#include "framework/Cameras/FollowerCamera.h"
+#include "support/EngineTest.h"
+
+namespace Zembra {
+namespace {
+
+using Cameras = EngineTest;
+
+TEST_F(Cameras, AFollowersOffsetTurnsWithTheTargetAndItsOwnAngle) {
+    Place(R"({"name": "boxer", "position": [1, 0, 0], "rotation": [0, 60, 0]})");
+    const Ref<SceneObject> camera = Place(R"({"name": "camera", "components": {"FollowerCamera": {
+        "target": "/boxer", "targetPositionOffset": [0, 2, -3], "targetRotationOffset": [0, 30, 0]}}})");
+    RunFrames();
+    EXPECT_LT(glm::distance(camera->Position(), Vec3(-2, 2, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(camera->Forward(), Axis::right), 1e-4f);
+}
+
+TEST_F(Cameras, AShakeStaysWithinItsRadiusAndEndsAtRest) {
+    const Ref<SceneObject> rest = Place(R"({"name": "rest", "position": [0, 0, -5]})");
+    Place(R"({"name": "boxer"})");
+    const Ref<SceneObject> camera =
+        Place(R"({"name": "camera", "components": {"CameraShake": {"location": "/rest", "target": "/boxer"}}})");
+    camera->GetComponent<CameraShake>()->SetShake(1);
+    for (int i = 0; i < 59; ++i) {
+        RunFrames();
+        const float jitter = glm::distance(camera->Position(), rest->Position());
+        EXPECT_TRUE(jitter > 0 && jitter <= 0.7f) << jitter;
+    }
+    RunFrames(3);
+    EXPECT_EQ(camera->Position(), rest->Position());
+    EXPECT_LT(glm::distance(camera->Forward(), Axis::forward), 1e-4f);
+}
+
+} // namespace
+} // namespace Zembra

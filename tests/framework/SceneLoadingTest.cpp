@@ -1,0 +1,72 @@
+#include "framework/Scenes/SceneLoading.h"
+
+#include "framework/Particles/ParticleManager.h"
+#include "support/SceneChange.h"
+
+namespace Zembra {
+namespace {
+
+class SceneSwitching : public SceneChangeTest {
+protected:
+    SceneSwitching() {
+        WriteContent("Scenes/Loading.json",
+                     R"({"objects": [{"name": "l", "components": {"SceneLoading": {"defaultLoading": "Menu"}}}]})");
+        WriteContent("Scenes/Menu.json", R"({"objects": []})");
+        WriteContent("Scenes/Bout.json", R"({"objects": []})");
+    }
+
+    SceneManager& scenes = SceneManager::GetInstance();
+};
+
+TEST_F(SceneSwitching, WithoutATargetTheLoadingSceneOpensItsDefaultAfterTwoSeconds) {
+    SceneLoader::LoadNow("Loading");
+    RunFor(1.9f);
+    EXPECT_EQ(scenes.CurrentSceneName(), "Loading");
+    RunFor(0.5f);
+    EXPECT_EQ(scenes.CurrentSceneName(), "Menu");
+}
+
+TEST_F(SceneSwitching, TheFirstRequestStandsAndStaysTheTarget) {
+    Component& caller = *NewWith<Component>();
+    scenes.LoadLevelAsync("Loading", "Bout", caller);
+    scenes.LoadLevelAsync("Loading", "Menu", caller);
+    RunFor(1);
+    EXPECT_EQ(scenes.CurrentSceneName(), "Bout");
+    SceneLoader::LoadNow("Loading");
+    RunFor(1);
+    EXPECT_EQ(scenes.CurrentSceneName(), "Bout");
+}
+
+TEST_F(SceneSwitching, AListenerThatOutlivesTheSceneHearsTheEndEvenAfterFailing) {
+    struct Listener : Component, ISceneListener {
+        void OnStartLoading() override { throw std::runtime_error("broken"); }
+        void OnProgressLoading(float) override { ++reports; }
+        void OnStopLoading() override { stoppedIn = SceneLoader::CurrentName(); }
+        int reports = 0;
+        std::string stoppedIn;
+    };
+    const Ref<Listener> listener = NewWith<Listener>();
+    listener->Owner().KeepAcrossScenes();
+    scenes.LoadLevelAsync("Bout", *listener, listener.Get());
+    RunFor(1);
+    EXPECT_GT(listener->reports, 0);
+    EXPECT_EQ(listener->stoppedIn, "Bout");
+    EXPECT_EQ(TakeFaults().size(), 1U);
+}
+
+using Effects = EngineTest;
+
+TEST_F(Effects, AnEffectLastsItsGameTimeAndMayBeDestroyedEarlier) {
+    WriteContent("Prefabs/Spark.json", R"({"name": "spark"})");
+    const Ref<SceneObject> spark = ParticleManager::GetInstance().Play("Spark", {1, 2, 3}, 1);
+    ParticleManager::GetInstance().Play("Spark", {}, 1)->Destroy();
+    Time::SetScale(0);
+    RunFor(2);
+    EXPECT_EQ(spark->Position(), Vec3(1, 2, 3));
+    Time::SetScale(1);
+    RunFor(1.1f);
+    EXPECT_FALSE(spark);
+}
+
+} // namespace
+} // namespace Zembra

@@ -1,0 +1,20 @@
+#pragma once
+
+/// Keys of the preferences that are read and written directly, beside those of `KorvanPref`. They are stored state:
+/// no spelling may change. Flags are integers, on for 1.
+namespace Zembra::Korvan::PrefKeys {
+
+using Key = const char*;
+
+inline constexpr Key isoverride = "isoverride";     ///< The one-time data upgrades have run.
+inline constexpr Key welecomeback = "welecomeback"; ///< The date of the last start.
+inline constexpr Key energytime = "energytime";     ///< The date at which the energy is full again.
+
+/// The bout and profile tutorials are done: as earlier builds marked it, and as this one does.
+inline constexpr Key tutorialPlaying = "tutorialPlaying";
+inline constexpr Key tutorialProfile = "tutorialProfile";
+inline constexpr Key newtutorialPlaying = "newtutorialPlaying";
+inline constexpr Key newtutorialProfile = "newtutorialProfile";
+inline constexpr Key T_Punch = "T_Punch"; ///< The bout tutorial's last step is done.
+
+} // namespace Zembra::Korvan::PrefKeys

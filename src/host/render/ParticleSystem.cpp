@@ -43,7 +43,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("material", material)("emitting", emitting)("burst", burst)("rate", rate);
     fields("lifetime", lifetime)("speed", speed)("size", size)("spin", spin);
     fields("direction", direction)("spread", spread)("area", area)("gravity", gravity)("drag", drag);
-    fields("stretch", stretch)("colorOverLife", colorOverLife)("sizeOverLife", sizeOverLife);
+    fields("stretch", stretch)("nearer", nearer)("colorOverLife", colorOverLife)("sizeOverLife", sizeOverLife);
 }
 
 void ParticleSystem::Emit() {
@@ -82,14 +82,14 @@ void ParticleSystem::Draw(DrawList& list) const {
         const Quat facing = list.CameraRotation() * AngleAxis(particle.angle, Axis::forward);
         Vec3 right = facing * Axis::right * halfSize;
         Vec3 up = facing * Axis::up * halfSize;
+        const Vec3 toViewer = list.ToViewer(particle.position);
         if (stretch > 0) {
-            const Vec3 toViewer = list.ToViewer(particle.position);
             const Vec3 across = glm::cross(toViewer, particle.velocity);
             right = Normalized(across) * halfSize;
             up = glm::cross(Normalized(across), toViewer) * (halfSize + glm::length(across) * stretch / 2);
         }
         const Pixel tint = Pixel::Of(Sample(colorOverLife, share, Colors::white));
-        const Vec3 center = particle.position;
+        const Vec3 center = particle.position + toViewer * nearer;
         list.AddQuad(*material, {{{center - right - up, {0, 0}, tint},
                                   {center - right + up, {0, 1}, tint},
                                   {center + right + up, {1, 1}, tint},

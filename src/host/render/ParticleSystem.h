@@ -29,6 +29,7 @@ public:
     Vec3 gravity{0};
     float drag = 0;    ///< How fast speed decays, for each second.
     float stretch = 0; ///< Given one, a particle lies along its path, longer by what it travels in so many seconds.
+    float nearer = 0;  ///< How far towards the viewer a particle is drawn, to keep it clear of what it starts in.
     /// These two are spread evenly over a particle's life.
     std::vector<Color> colorOverLife;
     std::vector<float> sizeOverLife;

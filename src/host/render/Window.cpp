@@ -21,10 +21,9 @@ struct OffscreenWindow : Window {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-/// SDL falls back on drivers that show nothing, which serves only one who asked for them.
-bool ShowsNothingUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL would fall back on a driver that shows nothing; and Wayland complains without its folder.
+const char* DriversThatShow() {
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 } // namespace
@@ -53,9 +52,10 @@ void Window::Open(const WindowOptions& options) {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversThatShow(), SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display to open a window on");
-    if (ShowsNothingUnasked()) throw std::runtime_error("there is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

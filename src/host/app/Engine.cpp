@@ -10,6 +10,7 @@
 #include "host/resources/Resources.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/World.h"
+#include "host/ui/Interface.h"
 
 #include <filesystem>
 #include <random>
@@ -44,6 +45,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     Resources::SetRoots(roots);
     Prefs::Open(DataFolder::Path() + "/prefs.json");
     AtShutdown(Prefs::Commit);
+    Interface::Install();
     current = this;
 }
 
@@ -65,6 +67,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     SceneLoader::Step();
     Time::BeginFrame(realSeconds);
     frameBegun();
+    Guard("input", Interface::HandleInput);
 
     world.RunStarts();
     while (Time::NextPhysicsStep()) {
@@ -73,6 +76,8 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     world.Run(World::Step::Frame);
     world.routines.ResumeDue();
     world.Run(World::Step::Late);
+    Guard("interface", Interface::LayOut);
+    world.Run(World::Step::DebugGui);
 
     if (draw) draw();
     world.routines.ResumeAtEndOfFrame();

@@ -70,6 +70,8 @@ protected:
     virtual void OnStart() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Its object, or one above that, has been given another parent. It must not change the tree.
+    virtual void OnAncestryChanged() {}
 
 private:
     friend class SceneObject;

@@ -114,6 +114,9 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
 
     Adopt(LeaveParent(), newParent.Get());
     MarkMoved();
+    ForEachInSubtree(Include::Inactive, [](SceneObject& each) {
+        for (const std::unique_ptr<Component>& component : each.components) component->OnAncestryChanged();
+    });
     if (keep == Keep::WorldPose) {
         SetPosition(position);
         SetRotation(rotation);

@@ -11,6 +11,10 @@ class Placer : public Element {
 public:
     /// Does it now, and answers whether anything changed.
     virtual bool Apply() = 0;
+
+protected:
+    /// Leaves z alone. Answers whether the object has moved.
+    static bool MoveTo(SceneObject& object, Vec2 localPosition);
 };
 
 /// A placer that measures by a container's rectangle.
@@ -27,8 +31,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// The container's rectangle in the space of this object's parent.
-    Rect ContainerRect();
+    /// The container's rectangle in the space of this object's parent; none while that space is scaled to nothing.
+    std::optional<Rect> ContainerRect();
     /// The area of its own object; may be null.
     Area* OwnArea();
 

@@ -36,6 +36,9 @@ public:
     virtual Rect LocalRect() const;
 
     void Describe(Fields& fields) override { fields("size", size)("pivot", pivot); }
+
+protected:
+    Vec2 SizeOr(Vec2 natural) const;
 };
 
 } // namespace Zembra::inline Host

@@ -52,5 +52,6 @@ private:
 
 /// In the object's own space: its area's rectangle, else the one around the bounds of its active children.
 std::optional<Rect> BoundsOf(const SceneObject& object);
+std::optional<Rect> BoundsOfChildren(const SceneObject& object);
 
 } // namespace Zembra::inline Host

@@ -5,7 +5,7 @@
 namespace Zembra::inline Host {
 
 /// Takes presses, and keeps them from what lies behind. The topmost enabled one under a finger captures that finger.
-/// Without a `size` it covers its object's widget or panel.
+/// Without a `size` it covers its object's widget or panel, else the bounds of the children.
 class HitArea : public Area {
 public:
     Vec2 padding{0}; ///< Reaches this much further on each side.
@@ -16,7 +16,6 @@ public:
 
     bool IsPressed() const { return fingers > 0; }
 
-    Vec2 ActualSize() const override { return LocalRect().Size(); }
     Rect LocalRect() const override;
     void Describe(Fields& fields) override;
 

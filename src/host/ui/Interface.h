@@ -39,6 +39,8 @@ namespace Interface {
 Ref<HitArea> HitAt(Vec2 point);
 InterfaceView Look();
 
+/// Joins the renderer's frame; the engine calls this once, and the next two in every frame.
+void Install();
 /// Begins the frame's input and hands it to the overlays, or else to the recognizers and the hit areas.
 void HandleInput();
 /// Applies every anchor, stretch, grid, table and scroll panel.

@@ -22,8 +22,11 @@ void ShowToast(std::string text);
 /// Every text that is shown now.
 std::vector<std::string> Texts();
 
-/// Moves them on by a frame. Answers whether one of them has taken the frame's input.
-bool Step();
+/// Whether one of them keeps the input from the game.
+bool IsModal();
+
+/// Moves them on by a frame, and lets them hear its input.
+void Step();
 void Paint(Painter& painter);
 
 } // namespace Overlays

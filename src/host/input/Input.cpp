@@ -1,0 +1,68 @@
+#include "host/input/Input.h"
+
+#include "host/core/Scoped.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace Zembra::inline Host::Input {
+namespace {
+
+struct Events {
+    std::vector<FingerEvent> fingers;
+    std::vector<KeyEvent> keys;
+};
+
+struct Queue {
+    Events fed;
+    Events frame;
+};
+
+bool HasKeyEvent(KeyEvent::Kind kind, std::string_view key) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::any_of(Keys(), [&](const KeyEvent& event) {
+        return event.kind == kind && std::ranges::equal(event.value, key, {}, lower, lower);
+    });
+}
+
+} // namespace
+
+void Feed(const FingerEvent& event) {
+    Scoped<Queue>().fed.fingers.push_back(event);
+}
+
+void Feed(KeyEvent event) {
+    Scoped<Queue>().fed.keys.push_back(std::move(event));
+}
+
+bool KeyWentDown(std::string_view key) {
+    return HasKeyEvent(KeyEvent::Kind::Down, key);
+}
+
+bool KeyWentUp(std::string_view key) {
+    return HasKeyEvent(KeyEvent::Kind::Up, key);
+}
+
+bool PointerWentDown() {
+    return std::ranges::count(Fingers(), FingerEvent::Phase::Down, &FingerEvent::phase) > 0;
+}
+
+const std::vector<FingerEvent>& Fingers() {
+    return Scoped<Queue>().frame.fingers;
+}
+
+const std::vector<KeyEvent>& Keys() {
+    return Scoped<Queue>().frame.keys;
+}
+
+void BeginFrame() {
+    Queue& queue = Scoped<Queue>();
+    queue.frame = std::exchange(queue.fed, {});
+}
+
+void Swallow() {
+    Scoped<Queue>().frame = {};
+}
+
+} // namespace Zembra::inline Host::Input

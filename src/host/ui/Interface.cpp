@@ -1,5 +1,6 @@
 #include "host/ui/Interface.h"
 
+#include "host/core/Scoped.h"
 #include "host/render/Canvas.h"
 #include "host/scene/SceneLoader.h"
 #include "host/ui/Anchor.h"

@@ -34,8 +34,10 @@ protected:
 
     void AddRecognizers() {
         const Ref<SceneObject> object = SceneObject::Create("ears");
-        object->AddComponent<TapRecognizer>()->tapped.Add([this](const Gesture& tap) { heard.emplace_back(tap.onWidget ? "tap on widget" : "tap"); });
-        object->AddComponent<SwipeRecognizer>()->swiped.Add([this](const SwipeGesture& swipe) { heard.push_back(EnumName(swipe.direction)); });
+        object->AddComponent<TapRecognizer>()->tapped.Add(
+            [this](const Gesture& tap) { heard.emplace_back(tap.onWidget ? "tap on widget" : "tap"); });
+        object->AddComponent<SwipeRecognizer>()->swiped.Add(
+            [this](const SwipeGesture& swipe) { heard.push_back(EnumName(swipe.direction)); });
     }
 
     std::vector<std::string> NextFrameHears() {
@@ -53,8 +55,8 @@ TEST_F(InputTest, AWholeGestureWithinOneFrameIsToldByItsOwnTimes) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {{5, -8}, 0.1, {"tap"}},        {{0, 0}, 2, {"tap"}},         {{80, 20}, 0.1, {"Right"}},
-        {{60, 50}, 0.1, {"UpRight"}},   {{-10, 30}, 0.1, {"Up"}},     {{-80, -1}, 0.1, {"Left"}},
+        {{5, -8}, 0.1, {"tap"}},         {{0, 0}, 2, {"tap"}},     {{80, 20}, 0.1, {"Right"}},
+        {{60, 50}, 0.1, {"UpRight"}},    {{-10, 30}, 0.1, {"Up"}}, {{-80, -1}, 0.1, {"Left"}},
         {{50, -60}, 0.1, {"DownRight"}}, {{40, 0}, 3, {}},
     };
     AddRecognizers();

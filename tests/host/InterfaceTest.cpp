@@ -1,8 +1,8 @@
+#include "host/ui/Interface.h"
 #include "host/core/Screen.h"
 #include "host/render/Renderer.h"
 #include "host/ui/Anchor.h"
 #include "host/ui/HitArea.h"
-#include "host/ui/Interface.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tweener.h"
@@ -87,7 +87,8 @@ TEST_F(InterfaceTest, AMissingSpriteIsAFaultThatNamesIt) {
     Place(R"({"components": {"Sprite": {"sprite": "Test.absent"}}})");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Test.absent")));
 
-    const Ref<Sprite> sprite = Place(R"({"components": {"Sprite": {"sprite": "Test.framed"}}})")->GetComponent<Sprite>();
+    const Ref<Sprite> sprite =
+        Place(R"({"components": {"Sprite": {"sprite": "Test.framed"}}})")->GetComponent<Sprite>();
     sprite->SetSpriteName("gone");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Test.gone")));
     EXPECT_THAT(Interface::Look().sprites, IsEmpty());

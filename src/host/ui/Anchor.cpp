@@ -20,7 +20,8 @@ bool Differ(Vec2 a, Vec2 b) {
 /// A hit area that takes its size from the children cannot give them theirs.
 Area* MeasuringArea(const SceneObject& object) {
     Area* area = Area::Of(object);
-    const bool followsChildren = dynamic_cast<HitArea*>(area) && area->size == Vec2(0) && !object.GetComponent<Stretch>();
+    const bool followsChildren =
+        dynamic_cast<HitArea*>(area) && area->size == Vec2(0) && !object.GetComponent<Stretch>();
     return followsChildren ? nullptr : area;
 }
 
@@ -43,7 +44,8 @@ void ContainedPlacer::Describe(Fields& fields) {
 }
 
 void ContainedPlacer::Resolve() {
-    if (resolvedVersion == Outline::Version() && resolvedContainer == container.Get() && resolvedCamera == camera.Get()) {
+    if (resolvedVersion == Outline::Version() && resolvedContainer == container.Get() &&
+        resolvedCamera == camera.Get()) {
         return;
     }
     resolvedVersion = Outline::Version();

@@ -20,7 +20,8 @@ protected:
 /// A placer that measures by a container's rectangle.
 class ContainedPlacer : public Placer {
 public:
-    /// By default the nearest object above with an area, else the screen. One without an area is as large as the screen.
+    /// By default the nearest object above with an area, else the screen. One without an area is as large as the
+    /// screen.
     Ref<SceneObject> container;
     /// The camera on which the screen is centred; by default the nearest above.
     Ref<Camera> camera;

@@ -15,7 +15,8 @@ Vec2 ReadPngSize(const std::string& file) {
 
     std::array<char, 24> header{};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(header.data(), header.size()) || !std::string_view(header.data(), header.size()).starts_with(signature)) {
+    if (!stream.read(header.data(), header.size()) ||
+        !std::string_view(header.data(), header.size()).starts_with(signature)) {
         throw ContentError(file + ": not a PNG image");
     }
     const auto bigEndian = [&](std::size_t first) {

@@ -33,7 +33,8 @@ void Fill(const Rect& rect, Color color) {
 
 void Write(const Rect& rect, std::string text, Vec2 align, Color color) {
     const TextSetting setting{.text = std::move(text), .fontSize = fontSize, .align = align};
-    Scoped<Views>().strokes.emplace_back([setting, box = OnScreen(rect), color](Painter& painter) { painter.DrawText(setting, box, color); });
+    Scoped<Views>().strokes.emplace_back(
+        [setting, box = OnScreen(rect), color](Painter& painter) { painter.DrawText(setting, box, color); });
 }
 
 } // namespace
@@ -53,8 +54,10 @@ bool Button(Rect rect, std::string text) {
 void Image(Rect rect, std::shared_ptr<Texture> texture) {
     if (!texture) return;
     const Vec2 pixels(texture->Width(), texture->Height());
-    const Rect box = RectAround(OnScreen(rect).Center(), pixels * std::min(rect.width / pixels.x, rect.height / pixels.y));
-    Scoped<Views>().strokes.emplace_back([texture, box](Painter& painter) { painter.DrawTexture(texture, box, Colors::white); });
+    const Rect box =
+        RectAround(OnScreen(rect).Center(), pixels * std::min(rect.width / pixels.x, rect.height / pixels.y));
+    Scoped<Views>().strokes.emplace_back(
+        [texture, box](Painter& painter) { painter.DrawTexture(texture, box, Colors::white); });
 }
 
 void Window(Rect rect, std::string title, const std::function<void()>& content) {

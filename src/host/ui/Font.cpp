@@ -35,7 +35,8 @@ void Fatten(FT_Library library, FT_Glyph& glyph, float pixels) {
 }
 
 GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
-    GlyphBitmap copy{static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), glyph.left, glyph.top, {}};
+    GlyphBitmap copy{
+        static_cast<int>(glyph.bitmap.width), static_cast<int>(glyph.bitmap.rows), glyph.left, glyph.top, {}};
     for (int row = 0; row < copy.height; ++row) {
         const unsigned char* first = glyph.bitmap.buffer + static_cast<std::ptrdiff_t>(row) * glyph.bitmap.pitch;
         copy.coverage.insert(copy.coverage.end(), first, first + copy.width);

@@ -58,7 +58,9 @@ struct Affine {
         return RectAround((*this)(rect.Center()), glm::abs(right * rect.width) + glm::abs(up * rect.height));
     }
     /// First `inner`, then this.
-    Affine operator*(const Affine& inner) const { return {Turned(inner.right), Turned(inner.up), (*this)(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Turned(inner.right), Turned(inner.up), (*this)(inner.origin)};
+    }
 
     float Determinant() const { return right.x * up.y - right.y * up.x; }
     /// Whether it squashes everything to a line or a point, and so has no inverse.

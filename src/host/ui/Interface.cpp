@@ -75,7 +75,8 @@ private:
 
 void Install() {
     CanvasPainters& painters = Scoped<CanvasPainters>();
-    painters.camera.Add([](const Camera& camera, Canvas& canvas) { Scoped<FramePainter>().PaintCamera(&camera, canvas); });
+    painters.camera.Add(
+        [](const Camera& camera, Canvas& canvas) { Scoped<FramePainter>().PaintCamera(&camera, canvas); });
     painters.overlay.Add([](Canvas& canvas) { Scoped<FramePainter>().PaintLast(canvas); });
 }
 
@@ -97,7 +98,8 @@ InterfaceView Look() {
 
     const HitAreas areas = Outline::Current().HitAreas();
     for (const Placed<HitArea>& each : areas) {
-        if (const std::optional<Vec2> point = PressPoint(areas, each)) view.buttons.push_back({each.area->Owner().Path(), *point});
+        if (const std::optional<Vec2> point = PressPoint(areas, each))
+            view.buttons.push_back({each.area->Owner().Path(), *point});
     }
     return view;
 }

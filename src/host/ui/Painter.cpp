@@ -76,9 +76,11 @@ void Painter::DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& r
 void Painter::DrawSprite(const AtlasSprite& sprite, const Rect& rect, Color color, const Mask& mask) {
     // Pages have no mipmaps, and filtering skips pixels once a sprite is drawn at less than half its size.
     const bool isSliced = sprite.border != Vec4(0);
-    const Vec2 shrinkage = sprite.pixels / (glm::abs(isSliced ? sprite.size : rect.Size()) * Scale() * Screen::PixelsPerUnit());
+    const Vec2 shrinkage =
+        sprite.pixels / (glm::abs(isSliced ? sprite.size : rect.Size()) * Scale() * Screen::PixelsPerUnit());
     int halvings = 0;
-    while (halvings < mostHalvings && std::min(shrinkage.x, shrinkage.y) > 1.9f * static_cast<float>(1 << halvings)) ++halvings;
+    while (halvings < mostHalvings && std::min(shrinkage.x, shrinkage.y) > 1.9f * static_cast<float>(1 << halvings))
+        ++halvings;
 
     const Patch& patch = Scoped<Pages>().SpritePatch(sprite, halvings);
     if (!isSliced) return AddQuad(patch, rect, color, color, mask);
@@ -113,7 +115,8 @@ void Painter::DrawText(const TextLayout& layout, Vec2 corner, Color lower, Color
             }
             pen += (whole - pixel) / density;
         }
-        const Pages::GlyphKey key{glyph.font->serial, glyph.character, Steps(pixelSize), Steps(outline * density), shift};
+        const Pages::GlyphKey key{glyph.font->serial, glyph.character, Steps(pixelSize), Steps(outline * density),
+                                  shift};
         const auto& [patch, pixels] = Scoped<Pages>().GlyphPatch(*glyph.font, key);
         AddQuad(patch, RectBetween(pen + pixels.Min() / density, pen + pixels.Max() / density), lower, upper);
     }

@@ -59,8 +59,8 @@ void PressRouter::Lift(const FingerEvent& event) {
     if (!touch.area) return;
 
     // A button that pulses or slides from under a resting finger still takes the click.
-    const bool isOnIt = glm::distance(touch.position, event.position) < dragDistance ||
-                        Interface::HitAt(event.position) == touch.area;
+    const bool isOnIt =
+        glm::distance(touch.position, event.position) < dragDistance || Interface::HitAt(event.position) == touch.area;
     if (--touch.area->fingers == 0) touch.area->pressed(false);
     const bool clicks = event.phase == FingerEvent::Phase::Up && isOnIt && !touch.isDragging;
     if (clicks && touch.area->IsLive() && !SceneLoader::IsLoading()) touch.area->clicked();

@@ -9,11 +9,11 @@ struct TextSetting {
     std::string text;
     std::shared_ptr<Font> font = {}; ///< Null for the default one.
     float fontSize = 20;
-    Vec2 box{0};               ///< The text shrinks until it fits; a side of 0 sets no limit.
-    Vec2 align{0.5f};          ///< Where it lies in the box, in shares from the lower left.
-    bool wrap = true;          ///< Whether lines also break at blanks.
+    Vec2 box{0};      ///< The text shrinks until it fits; a side of 0 sets no limit.
+    Vec2 align{0.5f}; ///< Where it lies in the box, in shares from the lower left.
+    bool wrap = true; ///< Whether lines also break at blanks.
     bool upperCase = false;
-    float lineSpacing = 1.2f;  ///< In font sizes, as is the next.
+    float lineSpacing = 1.2f; ///< In font sizes, as is the next.
     float letterSpacing = 0;
 
     bool operator==(const TextSetting&) const = default;

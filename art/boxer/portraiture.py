@@ -20,7 +20,7 @@ def model(face):
     light = _lightness(mesh, texels)
     textures = {}
     for tone in skin.TONES:
-        colours = _eyes(face, texels, _complexion(face, texels, tone, light))
+        colours = eyes(face, texels, _complexion(face, texels, tone, light))
         textures[tone] = texels.image(_eyebrows(face, texels, colours)).convert("RGB")
     return mesh, textures
 
@@ -55,7 +55,7 @@ def _complexion(face, texels, tone, light):
     return coat(colours, "#2a120f", bell(above, .085) * ramp(x, face.mouth + .25, face.mouth - .1) * front * .92)
 
 
-def _eyes(face, texels, colours):
+def eyes(face, texels, colours):
     x, y, z = np.abs(texels.p[:, 0]), *texels.p.T[1:]
     front = z > 6.5
     upper_lid, lower_lid = face.eyelids(texels.p)

@@ -21,7 +21,7 @@ def bind(mesh, rule):
     return mesh
 
 
-def _chain(first, *links):
+def chain(first, *links):
     """Each link (bone, share) takes its share of the weights of all that came before."""
     weights = {first: 1}
     for bone, share in links:
@@ -42,7 +42,7 @@ def upper_body(p):
     throat = y + .35 * np.minimum(z, .03) - .9 * np.maximum(z - .03, 0)
     near_neck = ramp(x, .13, .06)
     elbow_band = np.interp(forward, (-.04, .04), (.05, .028))
-    return _chain("Pelvis", *_waist(y),
+    return chain("Pelvis", *_waist(y),
                   ("L Clavicle", ramp(x, .05, .20) * ramp(y, 1.30, 1.48)),
                   ("Neck", ramp(throat, 1.50, 1.57) * near_neck),
                   ("Head", ramp(y, 1.555, 1.625) * near_neck),
@@ -60,12 +60,12 @@ def trunks(p):
     thigh = ramp(y - .25 * np.minimum(z, 0), gear.WAIST_BOTTOM, .80)
     seam = np.interp(y, (.78, .86), (.004, .07))
     own_side = ramp(x, -seam, seam)
-    weights = _chain("Pelvis", *_waist(y), ("L Thigh", thigh))
+    weights = chain("Pelvis", *_waist(y), ("L Thigh", thigh))
     return {**weights, "L Thigh": thigh * own_side, "R Thigh": thigh * (1 - own_side)}
 
 
 def leg(p):
     y, z = p[:, 1], p[:, 2]
-    return _chain("L Thigh", ("L Calf", ramp(y - JOINT["L Calf"][1], .05, -.05)),
+    return chain("L Thigh", ("L Calf", ramp(y - JOINT["L Calf"][1], .05, -.05)),
                   ("L Foot", ramp(y - .3 * np.maximum(z, 0), .15, .07)),
                   ("L Toe0", ramp(z - JOINT["L Toe0"][2], -.03, .02)))

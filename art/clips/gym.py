@@ -1,4 +1,4 @@
-"""Training: the reflex ball, whose centre is at (0, 1.60, 0.82), and squats under a bar that rides on the chest bone."""
+"""Training: the reflex ball, whose centre is at (0, 1.60, 0.82), and squats under a bar carried by the chest bone."""
 from clips.idles import breathing
 from clips.motion import keyed
 from clips.pose import At, both

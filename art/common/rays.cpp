@@ -90,7 +90,9 @@ private:
     static constexpr int leafSize = 4;
 
     void Sort(int first, int last, int axis) {
-        const auto centre = [&](int i) { return triangles[i][0][axis] + triangles[i][1][axis] + triangles[i][2][axis]; };
+        const auto centre = [&](int i) {
+            return triangles[i][0][axis] + triangles[i][1][axis] + triangles[i][2][axis];
+        };
         std::stable_sort(&order[first], &order[first] + (last - first),
                          [&](int a, int b) { return centre(a) < centre(b); });
     }

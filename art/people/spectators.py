@@ -17,4 +17,5 @@ def write():
     glb.write(CONTENT / f"{_CLIPS}.glb", glb.Node("spectator", children=[bones["hips"]]),
               {name: cheering.tracks(motion, bones) for name, motion in cheering.MOTIONS.items()})
     for pace, speed in PACES.items():
-        write_clip_set(f"spectator_{pace}", _CLIPS, {name: {"wrap": "Loop", "speed": speed} for name in cheering.MOTIONS})
+        write_clip_set(f"spectator_{pace}", _CLIPS,
+                       {name: {"wrap": "Loop", "speed": speed} for name in cheering.MOTIONS})

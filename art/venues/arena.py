@@ -11,7 +11,8 @@ from venues.stage import Stage
 _BAYS = 16
 _ICE, _NAVY = "#80b8ff", "#0a1848"
 # Each tier's front and back as (distance, height), and its crowd's tint.
-_TIERS = (((10.5, 0.6), (16, 3.6), "#c0d0ff"), ((16.2, 4.5), (23, 8.3), "#98b0ff"), ((23.2, 9.3), (29, 13.8), "#7080e0"))
+_TIERS = (((10.5, 0.6), (16, 3.6), "#c0d0ff"), ((16.2, 4.5), (23, 8.3), "#98b0ff"),
+          ((23.2, 9.3), (29, 13.8), "#7080e0"))
 _RIBBONS = ((("KORVAN", "WORLD TITLE"), _NAVY, GOLD), (("MAIN EVENT", "KORVAN"), "#a01420", "#ffffff"))
 _RING = ring.Style("#3f78d0", "#0c1c50", ("#0c1c50", RED, "#fff4dc"), "WORLD TITLE",
                    (BLUE, "#f4f4f4", RED, "#f4f4f4"), wear=0, light="#fff6ec")
@@ -70,7 +71,8 @@ def _entrance(stage, color):
     """A corner's walk-in gate."""
     gate = Picture(2.6, 3.2, 60).gradient(((0, color), (2.4, "#080c20")), glow=0.8)
     for inset in (0.1, 0.4, 0.7):
-        gate.rect(0, 1.1 - inset / 2, 2.6 - 2 * inset, 2.8 - inset, color, outline=0.05, glow=2.5 - 2 * inset, halo=0.08)
+        gate.rect(0, 1.1 - inset / 2, 2.6 - 2 * inset, 2.8 - inset, color, outline=0.05, glow=2.5 - 2 * inset,
+                  halo=0.08)
     stage.wall(gate.text("KORVAN", 0, 2.87, 0.36, "#ffffff", SLANTED, glow=1), z=-10.2)
     stage.box((0, 0, -11.25), (2.8, 3.3, 2), "#101218", step=9)
     stage.solid(grids.place(grids.sheet(1.6, 5, 1, 4), (0, 0.02, -7.7), pitch=-90), "#a01420")

@@ -12,7 +12,7 @@ _RING = ring.Style("#8fb0b0", "#143c48", ("#143c48", "#e06a1c", CREAM), "HARBOUR
                    (CREAM, "#e06a1c", CREAM, "#e06a1c"), wear=0.55)
 _FREIGHT = (("#b8442a", "KORVAN"), ("#1f7080", "PIER 9"), ("#d09a28", "HEAVY"), ("#2c5094", "HARBOUR"),
             ("#4a7a48", "CARGO"))
-_STACKS = ((-4.2, 0, -10.6, 8), (3.2, 0, -11, -5), (4.4, 2.6, -11.2, -11))  # x, y, z, yaw
+_STACKS = ((-4.2, 0, -10.6, 8), (3.2, 0, -11, -5), (4.2, 2.56, -10.85, -5))  # x, y, z, yaw
 _HEIGHTS = (-4, 2.4, 2.5, 4.5, 8, 14, 23, 36)
 _SUNSET = ("#1c2838", "#a86848", "#ffd070", "#ff9440", "#e05a50", "#7a3c70", "#2c2c60", "#121a3c")
 _NIGHTFALL = ("#101c2c", "#384868", "#e89078", "#b86c80", "#6a5488", "#34407c", "#1c2858", "#121a3c")
@@ -28,10 +28,11 @@ def build():
     for side in stage.around():
         for index, (x, y, z, yaw) in enumerate(_STACKS):
             with stage.at(x, y, z, yaw=yaw):
-                _container(stage, *_FREIGHT[(side * 2 + index) % len(_FREIGHT)])
+                color, words = _FREIGHT[(side * 2 + index) % len(_FREIGHT)]
+                _container(stage, color, words if y else None)
         fittings.festoon(stage, (-7.4, 5.2, -7.4), (7.4, 5.2, -7.4), 1, 15, ("#ffc070", "#ff7040", "#70e0ff"))
         stage.lamp((4.5, 5.2, -7.4), _FLOOD, 11, aim=(5, 3.5, -11), cone=80)
-        stage.lamp((-4, 3.6, -7.8), "#ffc070", 6, aim=(-4, 2, -11), cone=80)
+        stage.lamp((-4, 3.6, -7.8), "#ffc070", 3.5, aim=(-4, 2, -11), cone=80)
         with stage.at(yaw=45):
             _mast(stage)
         with stage.at(-9 + side * 2, 0, -36 - 6 * (side % 2), yaw=(15, 200, -20, 160)[side]):
@@ -47,7 +48,8 @@ def _sky(quarter):
         [rgb(color) for color in colors]).T], -1) for colors in (_SUNSET, _NIGHTFALL))
     colors = nightfall + (sunset - nightfall) * warmth
     sky.fill(np.ones_like(sky.x), colors, glow=1)
-    clouds = sky.noise(2.6, 7, 5) * np.interp(sky.y, (8, 12, 24, 36), (0, 1, 1, 0)) * np.clip(5 - 10 * abs(across), 0, 1)
+    off_seams = np.clip(5 - 10 * abs(across), 0, 1)
+    clouds = sky.noise(2.6, 7, 5) * np.interp(sky.y, (8, 12, 24, 36), (0, 1, 1, 0)) * off_seams
     sky.fill((np.roll(clouds, 3, 0) - 0.25) * 3, np.minimum(colors * (1.45, 1.25, 0.95), 1), alpha=0.8, glow=1)
     sky.fill((clouds - 0.25) * 3, colors * (0.55, 0.5, 0.7), alpha=0.85, glow=1)
     if quarter == 2:
@@ -63,7 +65,9 @@ def _sky(quarter):
 def _container(stage, color, words):
     stage.box((0, 0, -1.22), (6.06, 2.59, 2.4), rgb(color) * 0.8, step=1.6)
     side = Picture(6, 2.55, 55, color, seed=stage.random.integers(99))
-    side.text(words, -0.3, 1.5, 0.85, CREAM, SLANTED, fit=4.3, alpha=0.85).text("KRV 0912", 2.3, 2.15, 0.2, CREAM)
+    side.text("KRV 0912", 2.3, 2.15, 0.2, CREAM)
+    if words:
+        side.text(words, -0.3, 1.3, 0.85, CREAM, SLANTED, fit=4.3, alpha=0.85)
     side.fill((side.noise(1.4, 0.15) - 0.45) * 2, "#4a2814", alpha=0.7)
     side.shade(1 + 0.35 * np.clip(np.sin(side.x * 24) * 2, -1, 1))
     stage.wall(side.rect(0, 1.275, 5.9, 2.45, rgb(color) * 0.7, outline=0.16).weather(0.2))

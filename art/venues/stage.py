@@ -8,8 +8,8 @@ from common import grids
 from common.picture import Picture, linear, rgb
 from common.rays import unit
 
-# The halves of the glow texture.
-HALO_UV, BEAM_UV = (0, 0, 0.5, 1), (0.5, 0, 1, 1)
+# Parts of the glow texture. A streak is one line across the halo.
+_HALO_UV, _BEAM_UV, _STREAK_UV = (0, 0, 0.5, 1), (0.5, 0, 1, 1), (0, 0.38, 0.5, 0.38)
 
 
 @dataclass
@@ -112,15 +112,15 @@ class Stage:
         x, y, z = centre = self.world(position)
         tilt = np.degrees(np.arctan2(y - 2, np.hypot(x, z)))
         grid = grids.place(grids.sheet(size, size) + (0, 0, 0.15), centre, np.degrees(np.arctan2(-x, -z)), tilt)
-        self.cards["venue_glow"].append(Card(grid, grids.uvs(grid, *HALO_UV), rgb(color) * strength))
+        self.cards["venue_glow"].append(Card(grid, grids.uvs(grid, *_HALO_UV), rgb(color) * strength))
 
     def beam(self, start, end, width, color, strength=0.3):
         """A shaft of light in the haze, `width` across at its end."""
-        self._ribbon(start, end, np.linspace(0.25, width, 5), BEAM_UV, rgb(color) * strength)
+        self._ribbon(start, end, np.linspace(0.25, width, 5), _BEAM_UV, rgb(color) * strength)
 
     def streak(self, start, end, width, color):
         """The glow along a neon tube."""
-        self._ribbon(start, end, np.array([width, width]), (0, 0.38, 0.5, 0.38), rgb(color))
+        self._ribbon(start, end, np.array([width, width]), _STREAK_UV, rgb(color))
 
     def _ribbon(self, start, end, widths, uv_rectangle, tint):
         start, end = self.world(start), self.world(end)

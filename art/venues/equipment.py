@@ -13,10 +13,10 @@ STEEL, WOOD = "#a8acb4", "#a87844"
 def heavy_bag(stage, drop, color, sides=10, density=70):
     """Hangs from the frame's origin, with its top `drop` below."""
     leather = Picture(2 * np.pi * BAG_RADIUS, BAG_LENGTH, density, color)
-    for y, height in ((1.11, 0.2), (0.08, 0.2)):
-        leather.rect(0, y, 2, height, CHARCOAL).rect(0, y + np.sign(0.6 - y) * 0.11, 2, 0.012, CREAM)
+    for y, piping in ((1.07, 0.925), (0.13, 0.265)):
+        leather.rect(0, y, 2, 0.27, "#26262c").rect(0, piping, 2, 0.01, CREAM)
     for x in np.array((-1, 0, 1)) * leather.width / 3:
-        leather.text("KORVAN", x, 0.6, 0.115, CREAM, SLANTED, turn=90)
+        leather.text("KORVAN", x, 0.6, 0.095, CREAM, SLANTED, turn=90)
         leather.rect(x + leather.width / 6, 0.6, 0.008, BAG_LENGTH, "#000000", alpha=0.6)
     leather.weather(0.2, 0.3).weather(0.12, 0.03, 5)
     depths = np.array([0, 0.01, 0.05, *np.linspace(0.2, 0.85, 7), 0.95, 0.99, 1]) * BAG_LENGTH

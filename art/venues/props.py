@@ -4,13 +4,14 @@ from scipy.spatial.transform import Rotation
 
 from common import glb
 from venues import bake, equipment, gym
-from venues.finishes import CHARCOAL, RED
+from venues.finishes import CHARCOAL
 from venues.stage import Stage
 
 _BAG_HOOK, _BAG_TOP = (0, 2.75, 1.15), 1.95
 _BALL_SWIVEL = (0, 1.6 + equipment.BALL_DROP, 0.82)
 _BOARD_SETBACK = 0.17  # Keeps the board clear of the boxer's gloves.
 _REBOUND_SECONDS = 0.9
+_LEATHER = "#a82024"
 
 
 def _node(name, position, build, *arguments):
@@ -21,7 +22,7 @@ def _node(name, position, build, *arguments):
 
 def write_heavy_bag(path):
     chain = _node("gym_chain", _BAG_HOOK, Stage.tube, [(0, gym.CEILING - _BAG_HOOK[1], 0), (0, 0, 0)], 0.018, CHARCOAL)
-    bag = _node("sandbag_01", _BAG_HOOK, equipment.heavy_bag, _BAG_HOOK[1] - _BAG_TOP, RED, 24, 400)
+    bag = _node("sandbag_01", _BAG_HOOK, equipment.heavy_bag, _BAG_HOOK[1] - _BAG_TOP, _LEATHER, 24, 400)
     glb.write(path, glb.Node("sandbag", children=[chain, bag]))
 
 

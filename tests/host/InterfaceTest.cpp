@@ -1,9 +1,11 @@
 #include "host/ui/Interface.h"
+#include "host/core/Notices.h"
 #include "host/core/Screen.h"
 #include "host/render/Renderer.h"
 #include "host/ui/Anchor.h"
 #include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
+#include "host/ui/Overlays.h"
 #include "host/ui/Sprite.h"
 #include "host/ui/Tweener.h"
 #include "support/EngineTest.h"
@@ -116,6 +118,15 @@ TEST_F(InterfaceTest, ATweenerRunsInRealTimeEndsOnceAndStartsAgainWhenEnabled) {
     RunFrames();
     EXPECT_EQ(alpha, 1);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(InterfaceTest, NoticesAreShownOneAfterTheOther) {
+    Notices::Tell("first");
+    Notices::Tell("second");
+    RunFor(5);
+    EXPECT_THAT(Overlays::Texts(), ElementsAre("first"));
+    RunFor(5);
+    EXPECT_THAT(Overlays::Texts(), ElementsAre("second"));
 }
 
 TEST_F(InterfaceTest, SlicedFilledAndClippedSpritesAndTextAreDrawnInOneCall) {

@@ -55,6 +55,10 @@ Rect Centered(float y, Vec2 size) {
     return RectAround(Screen::Size() / 2.0f + Vec2(0, y), size);
 }
 
+Rect EntryBox() {
+    return Centered(36, {480, 148});
+}
+
 void PaintDialog(Painter& painter, const Rect& box) {
     painter.Fill(RectBetween({0, 0}, Screen::Size()), shade);
     painter.Fill(box, charcoal);
@@ -77,7 +81,7 @@ void PaintCard(Painter& painter, const Card& card) {
 
 void PaintEntry(Painter& painter, const TextEntry& entry) {
     const Rect field = Centered(54, {432, 56});
-    PaintDialog(painter, Centered(36, {480, 148}));
+    PaintDialog(painter, EntryBox());
     painter.Fill(field, offWhite);
     painter.DrawText({"Enter to confirm, Esc to cancel", nullptr, 17}, Centered(-6, {432, 24}), grey);
 
@@ -134,7 +138,9 @@ void Step() {
     State& state = Scoped<State>();
     if (const auto entry = TextEntry::Current()) {
         for (const KeyEvent& event : Input::Keys()) entry->Hear(event);
-        if (Input::PointerWentDown()) entry->Confirm();
+        for (const FingerEvent& event : Input::Fingers()) {
+            if (event.phase == FingerEvent::Phase::Down && !EntryBox().Contains(event.position)) entry->Confirm();
+        }
     }
     if (state.card && (state.card->secondsLeft -= Time::RealDelta()) <= 0) CloseCard();
     state.toast.secondsLeft -= Time::RealDelta();

@@ -7,7 +7,7 @@
 namespace Zembra::inline Host {
 
 /// One line being typed, in a field that the host shows over everything. While it is open the game gets no input.
-/// Return, or a tap anywhere, confirms it; the back key restores the first text and closes it.
+/// Return, or a tap beside it, confirms it; the back key restores the first text and closes it.
 class TextEntry {
 public:
     static constexpr int defaultMaxLength = 16;

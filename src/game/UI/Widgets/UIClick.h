@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/UI/UIEvent.h"
+
+#include <any>
+
+namespace Zembra::Korvan {
+
+/// Turns a click on its object into a UI action. An object without a hit area is given a `Button`.
+class UIClick : public UIEvent {
+public:
+    std::any obj;                    ///< What `onClick` hands over, such as a list row's record.
+    Signal<const std::any&> onClick; ///< Raised after the screen handlers and the built-in action.
+
+    /// For a list row that is bound anew.
+    void ClearListener() { onClick.Clear(); }
+    void ButtonClick();
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Datas/Sqlites/Orm/Attributes/Attributes.h"
+#include "host/reflect/Fields.h"
+
+/// How a record's field list becomes a table. A record is mapped as what it really is, whatever it is held as.
+namespace Zembra::inline Datas::inline Sqlites::inline Orm::ClassParser {
+
+std::string_view GetColumnName(const Field& member);
+
+/// What a column's condition says, in any letter case.
+bool IsPrimaryKey(std::string_view condition);
+bool IsAutoIncreament(std::string_view condition);
+
+/// The type's short name, unless a `TableAttribute` gives another.
+std::string GetTableName(const Reflected& record);
+
+/// The members that have a column: fields, then properties. Valid while the record lives.
+std::vector<Field> GetMappedMembers(const Reflected& record, bool withPrimaryKey = true);
+
+/// These four are parallel to the mapped members.
+std::vector<std::string> GetColumnNames(const Reflected& record, bool withPrimaryKey = true);
+std::vector<std::string> GetColumnTypes(const Reflected& record, bool withPrimaryKey = true);
+std::vector<std::string> GetColumnConditions(const Reflected& record, bool withPrimaryKey = true);
+std::vector<std::string> GetColumnValues(const Reflected& record, bool withPrimaryKey = true);
+
+/// The key's column name, its condition as written and its literal; empty for a record without a key.
+std::string GetPrimaryKey(const Reflected& record);
+std::string GetPrimaryKeyCondition(const Reflected& record);
+std::string GetPrimaryKeyValue(const Reflected& record);
+
+/// Whether the database numbers the record's key.
+bool IsAutoIncreament(const Reflected& record);
+
+} // namespace Zembra::inline Datas::inline Sqlites::inline Orm::ClassParser

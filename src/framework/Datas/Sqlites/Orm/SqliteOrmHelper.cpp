@@ -1,0 +1,89 @@
+#include "framework/Datas/Sqlites/Orm/SqliteOrmHelper.h"
+
+#include "framework/Datas/Sqlites/Orm/ClassParser.h"
+#include "framework/Datas/Sqlites/Orm/Column/ColumnInfo.h"
+
+namespace Zembra::inline Datas::inline Sqlites::inline Orm {
+
+using namespace ClassParser;
+
+void AnyRecord::ThrowAbsent() {
+    throw SqliteException("the record is absent");
+}
+
+std::unique_lock<std::recursive_mutex> SqliteOrmHelper::TakeTurn() {
+    std::unique_lock turn(mutex);
+    if (!sqliteHelper.IsOpen() && !reopenWith.empty()) sqliteHelper.OpenConnection(reopenWith);
+    return turn;
+}
+
+void SqliteOrmHelper::OpenConnection(const std::string& connectionString) {
+    const std::scoped_lock turn(mutex);
+    sqliteHelper.OpenConnection(connectionString);
+}
+
+void SqliteOrmHelper::CloseConnection() {
+    const std::scoped_lock turn(mutex);
+    sqliteHelper.CloseConnection();
+}
+
+void SqliteOrmHelper::Transact(const std::function<void()>& work) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Transact(work);
+}
+
+bool SqliteOrmHelper::IsTableExist(AnyRecord sample) {
+    const auto turn = TakeTurn();
+    return sqliteHelper.IsTableExist(GetTableName(*sample));
+}
+
+void SqliteOrmHelper::CreateTable(AnyRecord sample) {
+    const auto turn = TakeTurn();
+    sqliteHelper.CreateTable(GetTableName(*sample), GetColumnNames(*sample), GetColumnTypes(*sample),
+                             GetColumnConditions(*sample));
+}
+
+void SqliteOrmHelper::DropTable(AnyRecord sample) {
+    const auto turn = TakeTurn();
+    sqliteHelper.DropTable(GetTableName(*sample));
+}
+
+void SqliteOrmHelper::DeleteAll(AnyRecord sample) {
+    const auto turn = TakeTurn();
+    sqliteHelper.DeleteAll(GetTableName(*sample));
+}
+
+void SqliteOrmHelper::Insert(AnyRecord record) {
+    const auto turn = TakeTurn();
+    const bool withKey = !IsAutoIncreament(*record);
+    sqliteHelper.Insert(GetTableName(*record), GetColumnNames(*record, withKey), GetColumnValues(*record, withKey));
+}
+
+void SqliteOrmHelper::Update(AnyRecord record) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Update(GetTableName(*record), GetColumnNames(*record), GetColumnValues(*record),
+                        GetPrimaryKey(*record), GetPrimaryKeyValue(*record));
+}
+
+void SqliteOrmHelper::Delete(AnyRecord record) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Delete(GetTableName(*record), {GetPrimaryKey(*record)}, {GetPrimaryKeyValue(*record)});
+}
+
+void SqliteOrmHelper::InsertOrUpdate(AnyRecord record) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Replace(GetTableName(*record), GetColumnNames(*record), GetColumnValues(*record));
+}
+
+void SqliteOrmHelper::ReadAll(const Reflected& sample, const std::function<Reflected&()>& newRecord) {
+    const auto turn = TakeTurn();
+    SqliteDataReader& reader = sqliteHelper.SelectAll(GetTableName(sample));
+    const SqlValueHolder row(reader);
+    while (reader.Read()) {
+        for (const Field& member : GetMappedMembers(newRecord())) {
+            ColumnInfoFactory::newColumnInfo(member).SetValue(member, row);
+        }
+    }
+}
+
+} // namespace Zembra::inline Datas::inline Sqlites::inline Orm

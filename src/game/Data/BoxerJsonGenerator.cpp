@@ -1,0 +1,20 @@
+#include "game/Data/BoxerJsonGenerator.h"
+
+#include "host/resources/Resources.h"
+
+namespace Zembra::Korvan {
+
+const GenerateInfos& BoxerJsonGenerator::GetGenerateInfos() {
+    if (generateInfos) return *generateInfos;
+
+    generateInfos.emplace();
+    for (const std::string& path : Resources::List("Jsons")) {
+        const std::shared_ptr<TextResource> rows = Resources::Find<TextResource>(path);
+        if (!rows) continue;
+        const RegisteredType* type = Types::Find("Zembra.Excel.Json." + path.substr(path.rfind('/') + 1));
+        generateInfos->push_back(std::make_shared<JsonGenerateInfo>(rows->text, type));
+    }
+    return *generateInfos;
+}
+
+} // namespace Zembra::Korvan

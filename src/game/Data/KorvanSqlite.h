@@ -1,0 +1,114 @@
+#pragma once
+
+#include "framework/Datas/Sqlites/Orm/SqliteOrmModel.h"
+#include "game/Data/BoxerInfo.h"
+#include "game/Data/BoxerJsonGenerator.h"
+
+namespace Zembra::Korvan {
+
+/// The game database, korvan.db: the content rows, and the player's progress in them.
+///
+/// Every query reads its table afresh and answers new objects; a change is stored only by `Update` or `InsertOrUpdate`.
+/// A look-up that finds nothing answers null, unless it says otherwise. After `CloseConnection` the next use opens the
+/// file again. Worker jobs may read and write rows once the main thread has made the instance.
+class KorvanSqlite final : public SqliteOrmModel {
+public:
+    static constexpr const char* DB_NAME = "korvan.db";
+    static constexpr const char* CURRENCY_COINS = "Coins";
+    static constexpr const char* CURRENCY_BUCKS = "Bucks";
+
+    /// The first call opens the file and seeds the tables that it lacks.
+    static KorvanSqlite& GetInstance();
+    /// The generator, without opening the database.
+    static BoxerJsonGenerator& WorkaroundNewGenerator();
+
+    KorvanSqlite();
+
+    std::string GetDbName() const override { return DB_NAME; }
+    Generator& NewGenerator() override { return WorkaroundNewGenerator(); }
+
+    // Boxers (KorvanSqliteBoxers.cpp)
+
+    /// By `No`.
+    Rows<Boxer> GetBoxers();
+    std::shared_ptr<Boxer> GetBoxer(int no);
+    /// The boxers of these ids, each of the row alone, and then the player. An id without a row adds nothing.
+    BoxerInfos GetBoxers(const std::vector<std::string>& ids);
+
+    /// Empty until the player's boxer is first saved; until then the next two answer a new default player.
+    Rows<Player> GetPlayers() { return SelectAll<Player>(); }
+    std::shared_ptr<Player> GetPlayer();
+    std::shared_ptr<BoxerInfo> GetPlayerInfo();
+
+    /// The saved player, then every boxer by `No`. Afterwards the `PendingProfile` is stored.
+    BoxerInfos GetBoxerInfos();
+    /// The same without storing anything.
+    BoxerInfos GetBoxerInfosWithPlayer();
+    /// An unlocked entry of `GetBoxerInfos`, never its last.
+    std::shared_ptr<BoxerInfo> RandomBoxer();
+    /// The unlocked boxer with the highest `No`.
+    std::shared_ptr<BoxerInfo> OutoFightOppent();
+    static std::shared_ptr<BoxerInfo> GetDebugOppent();
+
+    /// Every boxer once, as a ring that has the saved player after the last of them; these store the `PendingProfile`.
+    /// The list starts at the last unlocked boxer,
+    BoxerInfos GetOpponentInfos();
+    /// or at the one before him if there is one,
+    BoxerInfos adaptOpponentInfos();
+    /// or at the boxer whose `No` is `j`.
+    BoxerInfos adaptOpponentInfosNo(int j);
+
+    /// Unlocks boxers by `orderCol`, but only in a list that it drops: nothing is stored.
+    void Unlock(int oCol);
+
+    // Items, skills, rings, championships and nations (KorvanSqlite.cpp)
+
+    Rows<Props> GetProps(const PropsType& propsType);
+    /// By `orderCol`.
+    Rows<Props> GetShopSpectials();
+    std::shared_ptr<Props> GetProp(int no);
+    /// By its name and that of its category.
+    std::shared_ptr<Props> GetProp(const std::string& name, const std::string& typeName);
+    std::shared_ptr<Props> GetPropPID(const std::string& propId) { return GetProps(propId); }
+    std::shared_ptr<Props> GetProps(const std::string& propId) { return GetProps(propId, SelectAll<Props>()); }
+    static std::shared_ptr<Props> GetProps(const std::string& propId, const Rows<Props>& rows);
+
+    Rows<Skill> GetSkills() { return SelectAll<Skill>(); }
+    Rows<RagePunch> GetRagePunchs() { return SelectAll<RagePunch>(); }
+    /// These three throw `ContentError` when the boxer names a row that does not exist. He need not have a skill.
+    std::shared_ptr<Skill> GetSkill1(const Boxer& boxer) { return GetSkill(boxer.Skill1); }
+    std::shared_ptr<Skill> GetSkill2(const Boxer& boxer) { return GetSkill(boxer.Skill2); }
+    std::shared_ptr<RagePunch> GetRagePunch(const Boxer& boxer);
+
+    /// Gives the player every skill and rage punch.
+    void UnlockAllSkill();
+    /// Gives the player every item of the customisation.
+    void UnlockAllPro();
+
+    Rows<Scene> GetScenes() { return SelectAll<Scene>(); }
+    /// By `No`.
+    Rows<Career> GetCareers();
+    Rows<Nation> chooseContinent(const std::string& continent);
+
+    // Upgrades of what earlier builds stored (KorvanSqliteMigrations.cpp). They skip what is missing or malformed.
+
+    /// Names the championships, and turns their "|"-separated texts into JSON.
+    void changeCareer();
+    /// Gives the shop specials their icons.
+    void changeSSIcon();
+    /// Gives "no hair" and "no moustache" the icon of "no beard".
+    void changeProfileIcon();
+    /// A renumbering of the boxers from 1, and whether it is still to do. The game does not run it.
+    void changeB_UID();
+    bool isOverchangeB_UID();
+
+private:
+    void Init() override;
+
+    BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);
+    /// The saved player's models, as they were before the `PendingProfile` is stored.
+    BoxerInfos ReadPlayersThenStorePending(const Rows<Props>& props);
+    std::shared_ptr<Skill> GetSkill(const std::string& uid);
+};
+
+} // namespace Zembra::Korvan

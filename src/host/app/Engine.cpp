@@ -1,11 +1,13 @@
 #include "host/app/Engine.h"
 
+#include "host/animation/ClipPlayer.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Random.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
+#include "host/physics/Physics.h"
 #include "host/prefs/Prefs.h"
 #include "host/resources/Resources.h"
 #include "host/scene/SceneLoader.h"
@@ -72,9 +74,12 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     world.RunStarts();
     while (Time::NextPhysicsStep()) {
         world.Run(World::Step::Physics);
+        ClipPlayer::StepAll(true);
+        Physics::Step();
     }
     world.Run(World::Step::Frame);
     world.routines.ResumeDue();
+    ClipPlayer::StepAll(false);
     world.Run(World::Step::Late);
     Guard("interface", Interface::LayOut);
     world.Run(World::Step::DebugGui);

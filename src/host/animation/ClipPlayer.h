@@ -1,0 +1,86 @@
+#pragma once
+
+#include "host/animation/PoseMixer.h"
+#include "host/scene/Component.h"
+
+#include <map>
+
+namespace Zembra::inline Host {
+
+/// Plays layered clips on the objects below its own, in game time. A clip's events reach the components of the same
+/// object as messages. Playing an unknown clip is a fault and changes nothing.
+class ClipPlayer : public Component {
+public:
+    static constexpr float defaultFade = 0.3f;
+
+    std::vector<std::shared_ptr<ClipSet>> sets;
+    std::string autoplay;        ///< Played whenever the player becomes live with nothing playing.
+    bool animatePhysics = false; ///< Also poses the bones for every physics step, which colliders on them need.
+
+    void Describe(Fields& fields) override {
+        fields("sets", sets)("autoplay", autoplay)("animatePhysics", animatePhysics);
+    }
+
+    /// Fades the clip in and the others of its layer out. The layer's current clip goes on where it is; any other
+    /// starts from its beginning. A clip that is fading out still sends its events only under a loop that directly
+    /// replaced it: its end must not cut a later action short.
+    void CrossFade(std::string_view clip, float seconds = defaultFade);
+    void Play(std::string_view clip) { CrossFade(clip, 0); }
+    /// Stopping rewinds; the bones stay as they are.
+    void Stop(std::string_view clip);
+    void StopAll();
+
+    /// True while it fades in, plays or fades out.
+    bool IsPlaying(std::string_view clip) const;
+    bool IsPlaying() const { return !voices.empty(); }
+    /// Seconds of the clip played so far, which go on past its length; 0 while it is not playing.
+    float TimeOf(std::string_view clip) const;
+    /// Moves a playing clip, without the events in between.
+    void Seek(std::string_view clip, float time);
+
+    bool Has(std::string_view clip) const { return Find(clip) != nullptr; }
+    /// Null for an unknown clip.
+    const Clip* Find(std::string_view clip) const;
+    /// These two throw `ContentError` for an unknown clip.
+    float Length(std::string_view clip) const { return Require(clip).length; }
+    ClipSettings& Settings(std::string_view clip) { return SettingsOf(Require(clip)); }
+
+    /// Writes the pose of this moment to the bones.
+    void Pose();
+
+    /// Brings every live player up to the time of the frame, or those that ask for it to that of the physics step.
+    static void StepAll(bool physicsStep);
+
+private:
+    /// One run of a clip. A clip that is started anew while it fades out has two.
+    struct Voice {
+        const Clip* clip;
+        const ClipSettings* settings;
+        float weight = 0;
+        float fadeRate = 0; ///< Weight gained in a second.
+        bool isCurrent = true;
+        bool isSilent = false;
+        double time = 0;
+        double heardUpTo = -1;
+
+        float PlaceInClip() const;
+        bool HasEnded() const;
+        void CollectEvents(std::vector<const ClipEvent*>& events);
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Clip& Require(std::string_view clip) const;
+    ClipSettings& SettingsOf(const Clip& clip);
+    const Voice* NewestVoice(std::string_view clip) const;
+    PoseMixer& Mixer();
+    void Advance();
+
+    std::map<const Clip*, ClipSettings> settings;
+    std::vector<Voice> voices;
+    std::optional<PoseMixer> mixer;
+    double advancedTo = 0;
+};
+
+} // namespace Zembra::inline Host

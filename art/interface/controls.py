@@ -78,7 +78,7 @@ SPRITES = [
     _frame("panel", (mix(CHARCOAL, SLATE, 0.45), CHARCOAL), STEEL, cut=18),
     _frame("glass", INK, SLATE, opacity=0.8),
     _frame("card", (lighter(SLATE, 0.04), darker(SLATE, 0.2)), mix(SLATE, STEEL, 0.6), cut=10),
-    _frame("card_gold", (mix(SLATE, GOLD, 0.25), SLATE), GOLD, cut=10),
+    _frame("card_gold", (mix(CHARCOAL, ORANGE, 0.2), CHARCOAL), GOLD, cut=10),
     _frame("well", INK, SLATE, cut=6, opacity=0.7),
     Sprite("UI/Kit.outline", 48, 48, line(chamfered(2, 2, 44, 44, 9), WHITE, 3, cap="butt"), (14,) * 4),
     Sprite("UI/Kit.shadow", 96, 96, blur(fill(box(20, 20, 56, 56), "#000000"), 7), (40,) * 4),

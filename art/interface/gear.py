@@ -23,7 +23,7 @@ def glove(colour=RED, cuff=PAPER, ink=2.5):
 
 
 def glove_pair(left=RED, right=BLUE, cuff=PAPER):
-    return place(glove(left, cuff), 31, 52, 66, -18, True) + place(glove(right, cuff), 69, 52, 66, 18)
+    return place(glove(right, cuff), 67, 42, 72, 16, True) + place(glove(left, cuff), 36, 58, 76, -12)
 
 
 def belt(strap=RED, metal=GOLD, jewel=RED, points=12):

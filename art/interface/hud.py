@@ -31,7 +31,7 @@ def _whirl():
                    for angle in range(0, 360, 40))
 
 
-BLOCK_KEY = key(place(gear.glove(), 33, 47, 60, 8, True) + place(gear.glove(), 67, 47, 60, -8), "BLOCK")
+BLOCK_KEY = key(place(gear.glove(), 30, 47, 58, 6) + place(gear.glove(), 70, 47, 58, -6, True), "BLOCK")
 DODGE_KEY = key(_sway(), "DODGE")
 CLINCH_KEY = key(figure.rival(figure.CLINCH, 74, 112, 0.52) + figure.hero(figure.CLINCH, 26, 112, 0.52), "CLINCH",
                  lighter(BLUE, 0.4), darker(BLUE, 0.4))

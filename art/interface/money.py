@@ -2,7 +2,7 @@
 
 from .emblems import star
 from .gear import gloss
-from .palette import GOLD, GREEN, INK, LEATHER, PAPER, SILVER, STEEL, WHITE, darker, lighter
+from .palette import GOLD, GREEN, INK, LEATHER, MINT, PAPER, SILVER, STEEL, WHITE, darker, lighter
 from .shapes import box, oval, spikes
 from .svg import fill, line, place, solid, text
 
@@ -14,10 +14,10 @@ def coin():
 
 
 def _note():
-    face = (line(box(11, 31, 78, 38, 4), lighter(GREEN, 0.6), 2.2) + fill(oval(50, 50, 15), lighter(GREEN, 0.7))
-            + fill(spikes(50, 50.5, (12, 5), 5), darker(GREEN))
-            + fill(oval(22, 50, 4) + oval(78, 50, 4), lighter(GREEN, 0.6)))
-    return solid(GREEN, box(5, 25, 90, 50, 4), depth=3, ink=3, detail=face)
+    """Pale, so that it stands out on a green button."""
+    printing = (line(box(11, 31, 78, 38, 4), GREEN, 2.6) + fill(oval(22, 50, 4) + oval(78, 50, 4), GREEN)
+                + fill(oval(50, 50, 16), darker(GREEN, 0.2)) + fill(spikes(50, 50.5, (12, 5), 5), PAPER))
+    return solid(MINT, box(5, 25, 90, 50, 4), depth=3, ink=3.5, detail=printing)
 
 
 def bucks():
@@ -38,8 +38,8 @@ def _bundle(x, y):
     leaves = line("M0 60H100M0 66H100", darker(GREEN, 0.5), 1.5)
     band = solid(PAPER, "M46 26H66L56 54V72H36V54Z", depth=2, ink=1.8)
     return place(solid(darker(GREEN, 0.1), "M4 54H80L96 28V46L80 72H4Z", detail=leaves)
-                 + solid(lighter(GREEN, 0.15), "M20 28H96L80 54H4Z", depth=2, ink=1.8,
-                         detail=line("M23 33H87L77 49H13Z", lighter(GREEN, 0.7), 1.6)) + band, x, y, 54)
+                 + solid(MINT, "M20 28H96L80 54H4Z", depth=2, ink=1.8,
+                         detail=line("M23 33H87L77 49H13Z", GREEN, 1.6)) + band, x, y, 54)
 
 
 def _sack(emblem):

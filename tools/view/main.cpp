@@ -1,5 +1,6 @@
 // korvan-view: draws content to a PNG with the game's own renderer.
 
+#include "host/animation/ClipPlayer.h"
 #include "host/app/Engine.h"
 #include "host/core/Screen.h"
 #include "host/render/Camera.h"
@@ -52,7 +53,7 @@ void Declare(CLI::App& app, Options& options) {
         ->allow_extra_args(false);
     app.add_option("--size", options.size, "WxH of each picture")->delimiter('x')->check(CLI::Range(1, 8192));
     app.add_flag("--studio", options.studio, "Use the default lights in place of the subject's");
-    app.add_option("--clip", options.clip, "A clip to start on every ClipPlayer");
+    app.add_option("--clip", options.clip, "A clip to start on each template's first ClipPlayer");
     app.add_option("--times", options.times, "Seconds to run before each picture, ascending: 0,0.1,0.2")
         ->delimiter(',')
         ->allow_extra_args(false);
@@ -71,7 +72,8 @@ void Declare(CLI::App& app, Options& options) {
     app.final_callback([&] { options.ownCamera = view.count_all() > 0; });
 }
 
-void Place(const std::string& subject) {
+/// Answers the root of what it placed; nothing for a scene.
+Ref<SceneObject> Place(const std::string& subject) {
     Json layout;
     if (subject.ends_with(".json")) {
         layout = Resources::ReadJson(subject);
@@ -82,11 +84,11 @@ void Place(const std::string& subject) {
         }
     } else if (Resources::Locate("Scenes/" + subject, {".json"})) {
         SceneLoader::LoadNow(subject);
-        return;
+        return nullptr;
     } else {
         layout[Resources::Locate(subject, {".glb"}) ? "model" : "template"] = subject;
     }
-    Template(layout, subject).Instantiate();
+    return Template(layout, subject).Instantiate();
 }
 
 Bounds BoundsOfMeshes(const Camera& camera) {
@@ -140,7 +142,11 @@ void View(const Options& options, const std::string& dataFolder) {
                    .wallStart = Time::WallTime(),
                    .pixelWidth = options.size[0],
                    .pixelHeight = options.size[1]});
-    for (const std::string& subject : options.subjects) Place(subject);
+    for (const std::string& subject : options.subjects) {
+        const Ref<SceneObject> root = Place(subject);
+        if (!root || options.clip.empty()) continue;
+        if (const Ref<ClipPlayer> player = root->GetComponentInChildren<ClipPlayer>()) player->Play(options.clip);
+    }
     if (options.studio) {
         for (const Ref<Light>& light : Roster<Light>::Snapshot()) light->SetEnabled(false);
     }

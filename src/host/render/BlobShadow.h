@@ -13,8 +13,8 @@ public:
     void Draw(DrawList& list) const override;
 
     std::vector<Ref<SceneObject>> bones; ///< Without any, one blob lies below the object itself.
-    float radius = 0.26f;                ///< Of the blob of a bone on the ground.
-    float opacity = 0.55f;               ///< At that blob's centre.
+    float radius = 0.3f;                 ///< Of the blob of a bone on the ground.
+    float opacity = 0.65f;               ///< At that blob's centre.
     float spread = 1.3f;                 ///< The share by which a blob grows for each metre of height.
 };
 

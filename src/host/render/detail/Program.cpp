@@ -16,22 +16,23 @@ uniform vec3 finish; // Specular strength, specular exponent, rim strength.
 uniform vec4 lightPlaces[MOST_LIGHTS];
 uniform vec3 lightColors[MOST_LIGHTS];
 
-VARYING vec4 tint;
+// Along anti-aliased edges, a value taken outside its triangle would sparkle.
+centroid VARYING vec4 tint;
 #if TEXTURED
 VARYING vec2 texel;
 #endif
 #if MATTE
-VARYING vec3 glow;
+centroid VARYING vec3 glow;
 #elif GLOSSY
-VARYING vec4 surfaceNormal; // w dims the highlights where the vertex colour is dark.
+centroid VARYING vec4 surfaceNormal; // w dims the highlights where the vertex colour is dark.
 VARYING vec3 viewerDirection;
 #endif
 
 // Strongest on the upper outline and away from the key, like a lamp above and behind.
 vec3 Rim(vec3 normal, vec3 toViewer, vec3 toKey) {
-    float edge = 1.0 - min(abs(dot(normal, toViewer)), 1.0);
+    float edge = smoothstep(0.3, 0.9, 1.0 - abs(dot(normal, toViewer)));
     float reach = clamp(0.6 + 0.55 * dot(normal, worldUp) - 0.45 * dot(normal, toKey), 0.0, 1.0);
-    return rimColor * (edge * edge * edge * reach * 1.6 * finish.z);
+    return rimColor * (edge * reach * finish.z);
 }
 )";
 

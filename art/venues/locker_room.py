@@ -43,13 +43,13 @@ def _tiles(width, density):
 
 def _back_wall(stage):
     wall = _tiles(2 * _HALF_WIDTH, 150)
-    wall.rect(0, 2.5, 2.3, 0.66, "#101014").rect(0, 2.5, 2.18, 0.54, "#ffb050", outline=0.014, glow=2, halo=0.05)
-    finishes.neon(wall, "KORVAN", 0, 2.5, 0.3, "#ff3428")
+    wall.rect(0, 2.8, 2.3, 0.66, "#101014").rect(0, 2.8, 2.18, 0.54, "#ffb050", outline=0.014, glow=2, halo=0.05)
+    finishes.neon(wall, "KORVAN", 0, 2.8, 0.3, "#ff3428")
     for index, x in enumerate((-0.85, 0.85, -4.75, 4.75)):
         finishes.poster(wall, x, 1.62, 0.8, index)
     stage.wall(wall)
-    stage.lamp((0, 2.5, 0.5), "#ff3428", 0.8, reach=4)
-    stage.tube(np.linspace((-_HALF_WIDTH, 3.25, 0.12), (_HALF_WIDTH, 3.25, 0.12), 14), 0.06, "#7a5a40", 8, gloss=0.3)
+    stage.lamp((0, 2.8, 0.5), "#ff3428", 0.8, reach=4)
+    stage.tube(np.linspace((-_HALF_WIDTH, 3.4, 0.12), (_HALF_WIDTH, 3.4, 0.12), 14), 0.06, "#7a5a40", 8, gloss=0.3)
     for sign in (-1, 1):
         with stage.at(sign * 2.85):
             _lockers(stage, 6, "#a8242a" if sign < 0 else "#2450a0", 1 if sign < 0 else 7)

@@ -1,0 +1,155 @@
+#include "driver/Driver.h"
+
+#include "game/Utils/R.h"
+#include "host/activity/Activity.h"
+#include "host/core/Screen.h"
+#include "host/scene/SceneLoader.h"
+#include "host/scene/Template.h"
+#include "host/ui/TextEntry.h"
+
+#include <algorithm>
+
+namespace Zembra::Korvan {
+namespace {
+
+using Phase = FingerEvent::Phase;
+
+EngineOptions Simulated(EngineOptions options) {
+    if (!options.wallStart) {
+        Time::Reset(std::nullopt);
+        options.wallStart = Time::Wall();
+    }
+    return options;
+}
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Driver::Timing Percentiles(std::vector<double> times) {
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+}
+
+} // namespace
+
+Driver::Driver(EngineOptions options) : engine(Simulated(std::move(options))) {}
+
+void Driver::Open(const std::string& scene) {
+    if (!scene.empty()) {
+        Instantiate("Services");
+        RunFrame();
+    }
+    SceneLoader::LoadNow(scene.empty() ? R::Scene::KorvanLoading : scene);
+    RunFrame();
+}
+
+void Driver::Step(double seconds) {
+    for (auto frames = std::llround(seconds / frameSeconds); frames > 0 && !HasQuit(); --frames) RunFrame();
+}
+
+void Driver::RunFrame() {
+    if (!HasQuit()) engine.RunFrame(frameSeconds);
+}
+
+void Driver::Click(std::string_view name) {
+    const std::vector<InterfaceView::Target> buttons = Look().buttons;
+    const auto button = std::find_if(buttons.rbegin(), buttons.rend(),
+                                     [name](const auto& each) { return PathMatches(each.path, name); });
+    if (button == buttons.rend())
+        throw std::runtime_error("no widget \"" + std::string(name) + "\" would take a press");
+    Tap(button->point);
+}
+
+void Driver::Tap(Vec2 point) {
+    Down(point);
+    Up();
+}
+
+void Driver::Swipe(Vec2 from, Vec2 to) {
+    Down(from);
+    Move(Lerp(from, to, 0.5f));
+    Move(to);
+    Up();
+}
+
+void Driver::Down(Vec2 point) {
+    if (finger) throw std::runtime_error("the finger is down already");
+    Touch(Phase::Down, point);
+}
+
+void Driver::Move(Vec2 point) {
+    if (!finger) throw std::runtime_error("the finger is not down");
+    Touch(Phase::Move, point);
+}
+
+void Driver::Up() {
+    if (!finger) throw std::runtime_error("the finger is not down");
+    Touch(Phase::Up, *finger);
+}
+
+void Driver::Touch(Phase phase, Vec2 point) {
+    finger = phase == Phase::Up ? std::nullopt : std::optional(point);
+    Input::Feed({phase, 0, Vec2(point.x, 1 - point.y) * Screen::Size(), Time::RealNow()});
+    RunFrame();
+}
+
+void Driver::Key(const std::string& name) {
+    for (const KeyEvent::Kind kind : {KeyEvent::Kind::Down, KeyEvent::Kind::Up}) {
+        Input::Feed(KeyEvent{kind, name});
+        RunFrame();
+    }
+}
+
+void Driver::Type(std::string_view text) {
+    const std::shared_ptr<TextEntry> entry = TextEntry::Current();
+    if (!entry) throw std::runtime_error("no text entry is open");
+    entry->SetText(text);
+    Key("Return");
+}
+
+void Driver::SendLifecycle(std::string_view message) {
+    Activity::Send(Activity::lifecycleMessage, message);
+}
+
+void Driver::SetFocus(bool focused) {
+    engine.SetFocus(focused);
+}
+
+InterfaceView Driver::Look() {
+    InterfaceView view = Interface::Look();
+    for (InterfaceView::Target& button : view.buttons) {
+        button.point = {button.point.x / Screen::Width(), 1 - button.point.y / Screen::Height()};
+    }
+    return view;
+}
+
+bool Driver::PathMatches(std::string_view path, std::string_view name) {
+    return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+}
+
+Driver::Profile Driver::Measure(int frames, bool drawn) {
+    if (frames < 1) throw std::runtime_error("a profile needs at least one frame");
+    Profile profile;
+    std::vector<double> simulation, drawing;
+    const auto draw = [&profile, drawn] {
+        if (!drawn) return;
+        const FrameStats stats = Renderer::DrawFrame();
+        Renderer::Finish();
+        profile.largestFrame = {std::max(profile.largestFrame.drawCalls, stats.drawCalls),
+                                std::max(profile.largestFrame.triangles, stats.triangles)};
+    };
+    for (int frame = 0; frame < frames; ++frame) {
+        const double whole =
+            MillisecondsOf([&] { engine.RunFrame(frameSeconds, [&] { drawing.push_back(MillisecondsOf(draw)); }); });
+        simulation.push_back(whole - drawing.back());
+    }
+    profile.simulation = Percentiles(simulation);
+    profile.drawing = Percentiles(drawing);
+    return profile;
+}
+
+} // namespace Zembra::Korvan

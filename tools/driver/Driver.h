@@ -1,0 +1,65 @@
+#pragma once
+
+#include "host/app/Engine.h"
+#include "host/input/Input.h"
+#include "host/render/Renderer.h"
+#include "host/ui/Interface.h"
+
+namespace Zembra::Korvan {
+
+/// Plays the real game without a person: the same scenes and input path, on a simulated clock, with no display or
+/// sound device. Points are screen fractions from the top left. Each input runs the frames that it takes.
+/// What cannot be done throws `std::runtime_error`.
+class Driver {
+public:
+    static constexpr float frameSeconds = 1.0f / 60;
+
+    struct Timing {
+        double p50 = 0, p99 = 0; ///< In milliseconds.
+    };
+    struct Profile {
+        Timing simulation, drawing;
+        FrameStats largestFrame;
+    };
+
+    /// Starts the engine, with no scene yet. Without a `wallStart` the wall clock starts now.
+    explicit Driver(EngineOptions options);
+
+    /// Starts as the game does; or starts the persistent services and opens `scene` on its default parameters.
+    void Open(const std::string& scene = "");
+
+    /// Runs the frames of that much real time, or fewer when the game quits.
+    void Step(double seconds);
+    void RunFrame();
+    bool HasQuit() const { return engine.IsQuitRequested(); }
+
+    /// Presses and releases the topmost widget that would take a press and whose path is `name` or ends with "/name".
+    void Click(std::string_view name);
+    void Tap(Vec2 point);
+    void Swipe(Vec2 from, Vec2 to);
+    void Down(Vec2 point);
+    void Move(Vec2 point);
+    void Up();
+    void Key(const std::string& name);
+    /// Replaces the open text entry's text and confirms it.
+    void Type(std::string_view text);
+
+    /// A life-cycle message from the activity, such as "onStop".
+    void SendLifecycle(std::string_view message);
+    void SetFocus(bool focused);
+
+    /// What a player could see or press now, with its points as screen fractions.
+    static InterfaceView Look();
+    static bool PathMatches(std::string_view path, std::string_view name);
+
+    /// Runs that many frames, and draws them when `drawn`.
+    Profile Measure(int frames, bool drawn = true);
+
+private:
+    void Touch(FingerEvent::Phase phase, Vec2 point);
+
+    Engine engine;
+    std::optional<Vec2> finger; ///< Where it is while it is down.
+};
+
+} // namespace Zembra::Korvan

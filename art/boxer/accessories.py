@@ -27,7 +27,8 @@ def _hand_wrap(p):
     x, y, z = p.T
     radius = np.hypot(x + .3, y)
     roll = trim(radius - .56, np.abs(z) - .32 + .02 * np.sin(radius * 55 + np.arctan2(y, x + .3)), .05)
-    tail = trim(np.abs(y + .53 - .05 * np.sin(x * 5 + 1.5)) - .035, np.maximum(np.abs(x - .3) - .62, np.abs(z) - .31), .03)
+    tail = trim(np.abs(y + .53 - .05 * np.sin(x * 5 + 1.5)) - .035,
+                np.maximum(np.abs(x - .3) - .62, np.abs(z) - .31), .03)
     return blend(roll, tail, .03)
 
 
@@ -39,7 +40,8 @@ def _groin_guard(p):
     x, y, _ = p.T
     waist = ellipsoid(p[:, ::2], 0, (.76, .52))
     belt = trim(np.abs(waist) - .085, np.maximum(y - .55, .12 - .2 * bell(np.abs(x) - .7, .3) - y), .1)
-    return blend(belt, ellipsoid(p, (0, -.12, .5), (.36, .62, .2), (12, 0, 0)), .16)
+    shield = ellipsoid(p, (0, .02, .42), (.62, .52, .26), (10, 0, 0), 2.4)
+    return blend(belt, trim(shield, np.abs(x) * .85 - y * .6 - .48, .25), .1)
 
 
 def _groin_guard_trim(p):

@@ -11,7 +11,6 @@ from boxer.unwrap import cube_charts, islands, pack
 
 FILM = .17  # Centimetres by which the thinnest hair clears the skin.
 _HEAD_MIDDLE = (0, 8, 2)
-_TEXTURE_SIZE = 384
 _MARGIN = .7  # The mesh runs on past the outline, where the texture is clear.
 
 
@@ -24,7 +23,7 @@ class Style:
     density: Callable = None  # For hair through which the skin shows: from 0 to 1.
 
 
-def grow(style, scalp, low, high, voxel, count):
+def grow(style, scalp, low, high, voxel, count, texture_size):
     """The mesh and the texture of a style on the field `scalp`, within a box."""
     def solid(p):
         return trim(style.shape(p), np.maximum(style.outline(p) - _MARGIN, -scalp(p) - .5), .1)
@@ -39,7 +38,7 @@ def grow(style, scalp, low, high, voxel, count):
     # Blended hair is drawn in this order: what lies on the skin first, loose locks over it.
     mesh.triangles = mesh.triangles[np.argsort(scalp(centres(mesh)), kind="stable")]
 
-    texels = Texels(mesh, style.shape, _TEXTURE_SIZE, voxel * .6)
+    texels = Texels(mesh, style.shape, texture_size, voxel * .6)
     streaks = style.strands(texels.p)
     grey = (.74 + .13 * texels.top_light() + .17 * streaks + .22 * np.tanh(2 * texels.bulge(.35))
             - .45 * texels.occlusion(1.4))

@@ -109,17 +109,19 @@ def _quiff(p):
 
 
 STYLES = {
-    "Hair_02": Style(lambda p: _cap(p, .3 * ramp(p[:, 1], 12, 18)), _hairline, _curls, lambda p: .94 * _faded(5, 15, .45)(p)),
+    "Hair_02": Style(lambda p: _cap(p, .3 * ramp(p[:, 1], 12, 18)), _hairline, _curls,
+                     lambda p: .94 * _faded(5, 15, .45)(p)),
     "Hair_03": Style(_mohawk, _hairline, lambda p: noise(np.arctan2(p[:, 1] - 12, p[:, 2]) * 30, p[:, 0] * 1.5),
                      lambda p: .28 + .72 * ramp(np.abs(p[:, 0]), 3, 2.4)),
     "Hair_04": Style(_afro, _hairline, _curls),
-    "Hair_05": Style(_cornrows, _hairline, lambda p: np.sin(_row(p)[1]), lambda p: .3 + .7 * ramp(np.abs(_row(p)[0]), .47, .36)),
+    "Hair_05": Style(_cornrows, _hairline, lambda p: np.sin(_row(p)[1]),
+                     lambda p: .3 + .7 * ramp(np.abs(_row(p)[0]), .47, .36)),
     "Hair_06": Style(_top_knot, _hairline, _combed_back, _faded(12.6, 14, .38)),
-    "Hair_07": Style(_flat_top, _hairline, lambda p: noise(*(p * (3, .9, 3)).T), _faded(7, 14)),
+    "Hair_07": Style(_flat_top, _hairline, lambda p: .7 * noise(*(p * (4, 1.8, 4)).T), _faded(7, 14)),
     "Hair_08": Style(_quiff, _hairline, _combed_back, _faded(5, 13, .5)),
 }
 
 
 def models():
     """The mesh and the texture of each style, by its id."""
-    return {name: grow(style, _scalp, (-13, 2, -15.5), (13, 28, 14.5), .2, 3200) for name, style in STYLES.items()}
+    return {name: grow(style, _scalp, (-13, 2, -15.5), (13, 28, 14.5), .2, 3200, 512) for name, style in STYLES.items()}

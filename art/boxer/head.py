@@ -57,7 +57,8 @@ class Face:
         t = (np.abs(p[:, 0]) - EYE_X) / 1.72
         y = p[:, 1] - EYE_Y - .20 * t
         arch = 1 - t * t
-        return y - self.eye_height * arch * (1 - .18 * np.clip(t, -1, 1)), -y - .50 * arch * (1 + .2 * np.clip(t, -1, 1))
+        lean = np.clip(t, -1, 1)
+        return y - self.eye_height * arch * (1 - .18 * lean), -y - .50 * arch * (1 + .2 * lean)
 
     def lip_line(self, x):
         """The height of the line between the lips."""
@@ -70,7 +71,8 @@ class Face:
         _, y, z = p.T
         sections = [(height, -width, width, back, front) for height, width, back, front in (
             (-4.5, self.chin + .9, -3, 10.3), (-2, self.jaw - .7, -4, 10.3), (1, self.jaw, -5, 10.2),
-            (4, 3.7 + self.jaw / 2, -6, 10.0), (7.5, 7.7, -7, 9.9), (11, 7.7, -7, 10.3), (15, 7.3, -7, 10.1), (19, 5, -5, 7))]
+            (4, 3.7 + self.jaw / 2, -6, 10.0), (7.5, 7.7, -7, 9.9), (11, 7.7, -7, 10.3), (15, 7.3, -7, 10.1),
+            (19, 5, -5, 7))]
         jawline = curve(z, [(-3.5, 7), (-1.2, 1.6), (1.2, -.9), (6, -3.0), (10, -4.0)])
         d = trim(trim(loft(p, sections, 2.2), (jawline - y) * .85, 1.3), y - 17, 2)
         d = blend(d, skull(p), .8)
@@ -99,7 +101,8 @@ class Face:
 
         taper = np.clip(1 - (x / self.mouth) ** 2, 0, 1)
         above = y - lip_line
-        pout = .42 * bell(above - .36 * self.lips, .42 * self.lips) + .50 * bell(above + .55 * self.lips, .5 * self.lips)
+        pout = .42 * bell(above - .36 * self.lips, .42 * self.lips)
+        pout += .50 * bell(above + .55 * self.lips, .5 * self.lips)
         d -= front * pout * taper
         d += front * .34 * bell(above, .16) * ramp(x, self.mouth + .35, self.mouth - .2)
         d += front * .22 * bell(above + 1.75, .6) * bell(x, 2)  # Under the lower lip.

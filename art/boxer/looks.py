@@ -34,4 +34,5 @@ def _dressed_body():
 
 
 def _on_body(models):
-    return {name: (replace(mesh, positions=head.to_body(mesh.positions)), paint) for name, (mesh, paint) in models.items()}
+    return {name: (replace(mesh, positions=head.to_body(mesh.positions)), paint)
+            for name, (mesh, paint) in models.items()}

@@ -5,8 +5,8 @@ from functools import reduce
 
 from PIL import Image
 
-from boxer import looks as wardrobe
 from boxer import pictures, skeleton
+from boxer.looks import build
 from boxer.painting import save
 from common import glb
 from common.content import CONTENT
@@ -21,16 +21,19 @@ def _write_json(path, value):
     file.write_text(json.dumps(value) + "\n")
 
 
+def _layer_file(kind, name):
+    return {"Skin": f"{name}.jpg", "Tattoo": f"{name.lower()}.png"}.get(kind, f"{name}_D.png")
+
+
 def _write_body(looks):
     bones = skeleton.nodes()
     mesh = replace(looks.body.mesh, material=glb.Material("boxer_body_high"))
     body = glb.Node("body", mesh=mesh, skin=[bones[name] for name in skeleton.BONES])
     glb.write(CONTENT / "Models/boxer.glb", glb.Node("boxer", children=[bones[skeleton.ROOT], body]))
 
-    files = {"Skin": lambda name: f"{name}.jpg", "Tattoo": lambda name: f"{name.lower()}.png"}
     for kind, layers in looks.layers.items():
         for name, layer in layers.items():
-            save(layer, CONTENT / "Textures" / kind / files.get(kind, lambda name: f"{name}_D.png")(name))
+            save(layer, CONTENT / "Textures" / kind / _layer_file(kind, name))
     # What the body wears until the game has composed a look for it.
     first = [next(iter(layers.values())) for kind, layers in looks.layers.items() if kind != "Tattoo"]
     save(reduce(Image.alpha_composite, first), CONTENT / "Textures/boxer_plain.jpg")
@@ -79,4 +82,4 @@ def write(looks):
 
 
 if __name__ == "__main__":
-    write(wardrobe.build())
+    write(build())

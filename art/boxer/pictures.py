@@ -11,7 +11,7 @@ _SITTER, _SITTER_TONE = "Face_01", "Body_02"
 
 # Centre, width, and the turn as yaw, pitch and roll.
 _HEAD_VIEW = (0, 1.745, .01), .36, (-28, 4)
-_CHIN_VIEW = (0, 1.69, .03), .31, (-16, 0)
+_CHIN_VIEW = (0, 1.71, .02), .335, (-16, 0)
 _BUST_VIEW = (0, 1.58, 0), .64, (-14, 0)
 _PORTRAIT_VIEW = (0, 1.725, 0), .38, (0, 3)
 _GEAR_VIEWS = {"Gloves": ("glove", ((.675, 1.025, .005), .335, (-72, 42, 165))),

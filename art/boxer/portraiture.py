@@ -26,7 +26,7 @@ def model(face):
 
 
 def _lightness(mesh, texels):
-    own = .58 + .19 * texels.top_light() + .13 * np.tanh(2 * texels.bulge(.3)) - .40 * texels.occlusion(1.6)
+    own = .60 + .15 * texels.top_light() + .13 * np.tanh(2 * texels.bulge(.3)) - .40 * texels.occlusion(1.6)
     body = Texels(replace(mesh, positions=to_body(mesh.positions)), anatomy.upper_body, texels.size, skin.GRAIN)
     return own + (skin.lightness(body, anatomy.upper_body) - own) * near_seam(texels.p)
 
@@ -36,7 +36,8 @@ def _complexion(face, texels, tone, light):
     front = ramp(z, 6, 7.5)
     upper_lid, lower_lid = face.eyelids(texels.p)
     shade = .15 * bell(x - EYE_X + .3, 2) * bell(y - EYE_Y - .5, 1.3)
-    shade += .20 * bell(upper_lid - .45, .10) * bell(x - EYE_X, 1.7) + .08 * bell(lower_lid - .65, .16) * bell(x - 3, 1.3)
+    shade += .20 * bell(upper_lid - .45, .10) * bell(x - EYE_X, 1.7)
+    shade += .08 * bell(lower_lid - .65, .16) * bell(x - 3, 1.3)
     shade += .16 * bell(x - .55 - .12 * (y - 11), .11) * bell(y - 11.3, .8)  # Frown lines.
     shade += .05 * (bell(y - 13.7 + .02 * x * x, .13) + bell(y - 14.9 + .02 * x * x, .13)) * bell(x, 3.6)
     shade += .75 * bell(x - face.nose * .48, .42) * bell(y - 4.3, .3) * bell(z - 11.15, .6)  # Nostrils.
@@ -44,14 +45,16 @@ def _complexion(face, texels, tone, light):
 
     blush = .34 * bell(x - 5, 2) * bell(y - 5.8, 1.7) + .36 * bell(x, 1.7) * bell(y - 5.5, 1.5)
     colours = skin.flushed(colours, blush * front + .4 * ramp(ear(texels.p), .3, 0) * ramp(skull(texels.p), .2, 1))
-    shaved = ramp(y - curve(x, [(0, 3.9), (2.5, 3.6), (4.5, 2.6), (7.5, 5.5)]), .6, -.8) * ramp(face.bone(texels.p), .7, .1)
-    colours = coat(colours, colours * (.78, .82, .88), shaved * ramp(z, 0, 3) * (1 - near_seam(texels.p)) * (.45 + .12 * noise(*texels.p.T * 9)))
+    shaved = ramp(y - curve(x, [(0, 3.9), (2.5, 3.6), (4.5, 2.6), (7.5, 5.5)]), .6, -.8)
+    shaved *= ramp(face.bone(texels.p), .7, .1) * ramp(z, 0, 3) * (1 - near_seam(texels.p))
+    colours = coat(colours, colours * (.78, .82, .88), shaved * (.45 + .12 * noise(*texels.p.T * 9)))
 
     above = y - face.lip_line(texels.p[:, 0])
     taper = np.clip(1 - (x / face.mouth) ** 2, 0, 1)
     top = face.lips * taper * (.72 - .16 * bell(x, .35))
-    lips = ramp(above - top, .06, -.08) * ramp(-above - face.lips * taper ** .7 * .95, .12, -.14) * ramp(taper, 0, .1) * front
-    colours = coat(colours, skin.tinted(tone, light - .10 * (above > 0) + .02 * noise(x * 7)) * (.90, .72, .73), lips * .8)
+    lips = ramp(above - top, .06, -.08) * ramp(-above - face.lips * taper ** .7 * .95, .12, -.14)
+    lip_colours = skin.tinted(tone, light - .10 * (above > 0) + .02 * noise(x * 7)) * (.90, .72, .73)
+    colours = coat(colours, lip_colours, .8 * lips * ramp(taper, 0, .1) * front)
     return coat(colours, "#2a120f", bell(above, .085) * ramp(x, face.mouth + .25, face.mouth - .1) * front * .92)
 
 
@@ -78,9 +81,11 @@ def eyes(face, texels, colours):
 def _eyebrows(face, texels, colours):
     x, y, z = np.abs(texels.p[:, 0]), *texels.p.T[1:]
     peak = 10.3 + 3.6 * face.scowl
-    middle, half = curve(x, [(.9, 10.3, .40), (2, 10.3 + 1.2 * face.scowl, .52), (4.7, peak, .42), (6.4, peak - .55, .04)])
+    middle, half = curve(x, [(.9, 10.3, .40), (2, 10.3 + 1.2 * face.scowl, .52), (4.7, peak, .42),
+                             (6.4, peak - .55, .04)])
     hairs = noise((x - 1.5 * (y - middle)) * 7, y * 1.5)
-    cover = ramp(np.abs(y - middle) - half + .06 * hairs, .07, -.07) * ramp(x + .1 * hairs, .85, 1.25) * ramp(x, 6.5, 6.1)
+    cover = ramp(np.abs(y - middle) - half + .06 * hairs, .07, -.07)
+    cover *= ramp(x + .1 * hairs, .85, 1.25) * ramp(x, 6.5, 6.1)
     if face.scarred:
         scar = bell(texels.p[:, 0] - 4.35 - .3 * (y - 11.3), .15) * ramp(np.abs(y - 11.5), 1.5, .9) * (z > 5)
         colours = coat(colours, colours * (1.14, 1.04, 1.06), scar)

@@ -26,13 +26,15 @@ def layers(body):
     run = y - .8 * np.maximum(z - .03, 0)  # Down the shin and on along the instep.
     laced = (z > 0) * ramp(run, -.008, -.004) * (y > .05)
     rung = np.abs(run / _LACE_PITCH % 1 - .5)
-    laces = texels.inside(np.abs(rung * 2 * _LACE_HALF_WIDTH - np.abs(x)) - .0042) * texels.inside(np.abs(x) - _LACE_HALF_WIDTH)
+    laces = texels.inside(np.abs(rung * 2 * _LACE_HALF_WIDTH - np.abs(x)) - .0042)
+    laces *= texels.inside(np.abs(x) - _LACE_HALF_WIDTH)
     eyelets = texels.inside(np.hypot(np.abs(x) - _LACE_HALF_WIDTH, (.5 - rung) * _LACE_PITCH) - .004)
     caps = np.minimum(.135 - z + 8 * x * x, np.hypot(z + .09, (y - .02) * .85) - .072)
     on_sock, on_sole = texels.inside(gear.BOOT_TOP - y), texels.inside(y - gear.SOLE_TOP)
 
     shade, sheen = cloth.lighting(texels, texels.top_light())
-    shade = shade * (1 + .16 * noise(y * 90 + z * 25, x * 20) * bell(y - .125, .04) - .35 * bell(caps, .0016) * (1 - on_sole)
+    shade = shade * (1 + .16 * noise(y * 90 + z * 25, x * 20) * bell(y - .125, .04)
+                     - .35 * bell(caps, .0016) * (1 - on_sole)
                      - .45 * bell(y - gear.SOLE_TOP, .002) - .08 * on_sock * np.sin(np.arctan2(x, z + .02) * 44))
 
     for number, (_, leather, cap, trim, lace, sole, pattern, badge) in enumerate(DESIGNS, 1):

@@ -6,8 +6,8 @@ from boxer.painting import coat, rgb
 from boxer.sculpt import bell, curve, length, mirrored, noise, ramp
 
 TONES = {  # Crease, shadow, middle and highlight.
-    "Body_01": ("#74402e", "#b47858", "#d6a27c", "#ecc8a4"),
-    "Body_02": ("#552a1c", "#935634", "#bf8152", "#e0ad7c"),
+    "Body_01": ("#663626", "#a2694c", "#c4906c", "#dab28e"),
+    "Body_02": ("#4c2618", "#84502f", "#aa7248", "#c8966a"),
     "Body_03": ("#26130e", "#4e2c1e", "#78492f", "#a87553"),
 }
 GRAIN = .0014  # About a texel of the body, in metres.
@@ -20,8 +20,8 @@ def lightness(texels, surroundings):
     mottling = noise(*(texels.p.T * 70))
     _, y, z = texels.p.T
     under_jaw = bell(y - 1.615 + .3 * z, .028) * ramp(z, -.04, .03)
-    return (.57 - .16 * under_jaw + .17 * texels.top_light() + np.where(form < 0, .62, .30) * form + .012 * mottling
-            - .42 * texels.occlusion(.05, surroundings))
+    return (.60 - .16 * under_jaw + .11 * texels.top_light() + np.where(form < 0, .62, .30) * form + .012 * mottling
+            - .34 * texels.occlusion(.05, surroundings))
 
 
 def tinted(tone, light):

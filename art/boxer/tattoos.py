@@ -11,7 +11,8 @@ _INK, _OPACITY = "#10161f", .86
 DESIGNS = {
     "TattoFront": [("Eagle", motifs.eagle, (0, 1.405), .135), ("Thorns", motifs.thorns, (0, 1.41), .17),
                    ("Five Stars", motifs.stars, (0, 1.43), .175), ("Sun", motifs.sun, (.088, 1.42), .062),
-                   ("Claw Marks", motifs.claws, (-.085, 1.41), .075), ("Fearless", motifs.banner("FEARLESS"), (0, 1.425), .135),
+                   ("Claw Marks", motifs.claws, (-.085, 1.41), .075),
+                   ("Fearless", motifs.banner("FEARLESS"), (0, 1.425), .135),
                    ("Crown", motifs.crown, (.088, 1.425), .058)],
     "TattoBack": [("Compass", motifs.compass, (0, 1.39), .12), ("Skull", motifs.skull, (0, 1.38), .115),
                   ("Tribal", motifs.thorns, (0, 1.39), .19), ("Wings", motifs.wings, (0, 1.37), .205),

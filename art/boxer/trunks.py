@@ -43,7 +43,8 @@ def layers(body):
     creases = noise(around_leg * 7 + y * 9 * np.sign(z), y * 5, np.sign(x) * 3 + 9) * (1 - on_band)
     gathers = noise(np.arctan2(z, x) * 42, y * 30) * bell(y - band_middle + .01, .055) * ramp(label, 0, .004)
     elastic = bell(np.sin((y - gear.WAIST_BOTTOM) * np.pi / .019), .3) * on_band * ramp(label, 0, .002)
-    shade = np.maximum(shade, .45) * (1 + .09 * creases + .13 * gathers - .16 * elastic - .3 * bell(x, .002) * (1 - on_band))
+    shade = np.maximum(shade, .45) * (1 + .09 * creases + .13 * gathers - .16 * elastic
+                                      - .3 * bell(x, .002) * (1 - on_band))
     sheen = sheen + .4 * ramp(creases, .15, .9)
 
     for number, (_, satin, band, trim, pattern, ink, badge, word) in enumerate(DESIGNS, 1):

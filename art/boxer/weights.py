@@ -41,14 +41,14 @@ def upper_body(p):
     on_arm = ramp(anatomy.trunk(p) - anatomy.arm(p), -parting, parting)
     throat = y + .35 * np.minimum(z, .03) - .9 * np.maximum(z - .03, 0)
     near_neck = ramp(x, .13, .06)
-    elbow_band = np.interp(forward, (-.04, .04), (.05, .028))
+    elbow_band = np.interp(forward, (-.04, .04), (.04, .03))
     return chain("Pelvis", *_waist(y),
-                  ("L Clavicle", ramp(x, .05, .20) * ramp(y, 1.30, 1.48)),
-                  ("Neck", ramp(throat, 1.50, 1.57) * near_neck),
-                  ("Head", ramp(y, 1.555, 1.625) * near_neck),
-                  ("L UpperArm", on_arm * ramp(along + .25 * across, -.075, .06)),
-                  ("L Forearm", on_arm * ramp(along - anatomy.ELBOW_REACH, -elbow_band, elbow_band)),
-                  ("L Hand", .25 * on_arm * ramp(along - anatomy.WRIST_REACH, -.18, gear.WRAP_START)))
+                 ("L Clavicle", ramp(x, .05, .20) * ramp(y, 1.30, 1.48)),
+                 ("Neck", ramp(throat, 1.50, 1.57) * near_neck),
+                 ("Head", ramp(y, 1.555, 1.625) * near_neck),
+                 ("L UpperArm", on_arm * ramp(along + .35 * across, -.085, .035)),
+                 ("L Forearm", on_arm * ramp(along - anatomy.ELBOW_REACH, -elbow_band, elbow_band)),
+                 ("L Hand", .25 * on_arm * ramp(along - anatomy.WRIST_REACH, -.18, gear.WRAP_START)))
 
 
 def glove(p):
@@ -67,5 +67,5 @@ def trunks(p):
 def leg(p):
     y, z = p[:, 1], p[:, 2]
     return chain("L Thigh", ("L Calf", ramp(y - JOINT["L Calf"][1], .05, -.05)),
-                  ("L Foot", ramp(y - .3 * np.maximum(z, 0), .15, .07)),
-                  ("L Toe0", ramp(z - JOINT["L Toe0"][2], -.03, .02)))
+                 ("L Foot", ramp(y - .3 * np.maximum(z, 0), .15, .07)),
+                 ("L Toe0", ramp(z - JOINT["L Toe0"][2], -.03, .02)))

@@ -53,7 +53,8 @@ def _beards(face):
     def strap(p):
         return trim(_jaw(p), ellipsoid(mirrored(p), (0, 5.5, 9.6), (9.5, 7.6, 7), boxy=2.2) * -1, .3)
 
-    plaits = [[(x, -2.4, 9.6 - x * x * .16, 1.7), (x * .8, -5.6, 10.6 - x * x * .14, 1.5), (x * .35, -10.4 + x * .9, 11.4 - x * .3, .25)]
+    plaits = [[(x, -2.4, 9.6 - x * x * .16, 1.7), (x * .8, -5.6, 10.6 - x * x * .14, 1.5),
+               (x * .35, -10.4 + x * .9, 11.4 - x * .3, .25)]
               for x in (0, 1.7, 3.3, 4.7)]
     return [beard(_jaw, 0, density=lambda p: .55 * ramp(_jaw(p), .1, -1.2)),
             beard(lambda p: _drawn(p, (.45, -.6, .55), (.25, -1.3, .6), (0, -2.3, .3)), .25),
@@ -88,7 +89,7 @@ def _moustaches(face):
 
 def models(face):
     """The mesh and the texture of each beard and moustache, by its id."""
-    kinds = (("Beard", _beards(face), (-9.5, -11.5, -1), (9.5, 10, 14), .16, 1800),
-             ("Moustache", _moustaches(face), (-6, -6.5, 6), (6, 5.5, 13.5), .08, 900))
+    kinds = (("Beard", _beards(face), (-9.5, -11.5, -1), (9.5, 10, 14), .16, 1800, 384),
+             ("Moustache", _moustaches(face), (-6, -6.5, 6), (6, 5.5, 13.5), .08, 900, 256))
     return {f"{kind}_{number:02}": grow(style, face.features, *meshing)
             for kind, styles, *meshing in kinds for number, style in enumerate(styles, 2)}

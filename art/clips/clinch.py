@@ -10,7 +10,7 @@ PUSH_LENGTH = 1.0  # The game moves the boxers apart for as long as the clip las
 LEANING = GUARD.but(hips=(0.01, 0.90, -0.12), pelvis=(12, -8, 0), chest=(25, 4, 9), head=(20, 14, 16), shrug=6,
                     l_foot=(0.21, 0, 0.12), l_sole=(0, 4, 0), r_foot=(-0.20, 0, -0.36), r_sole=(26, -20, 0))
 # The holder's arms go over and round the other's, which are trapped at his waist.
-HOLDING = LEANING.but(l_fist=At(0.10, 1.33, 0.66), r_fist=At(-0.27, 1.26, 0.62), **both(elbow=(1, 0.3, 0), twist=10))
+HOLDING = LEANING.but(l_fist=At(0.10, 1.33, 0.66), r_fist=At(-0.29, 1.24, 0.61), **both(elbow=(1, 0.1, 0), twist=10))
 HELD = LEANING.but(hips=(0.01, 0.87, -0.12), l_fist=At(0.21, 1.02, 0.56), r_fist=At(-0.27, 1.02, 0.52),
                    **both(elbow=(0.7, -1, -0.3), twist=0))
 

@@ -1,13 +1,14 @@
-"""UI/Public_12: what the shop sells and the daily bonus gives."""
+"""UI/Public_12 and UI/Public_10: what the shop sells and the daily bonus gives."""
 
 from . import emblems, gear, money
 from .palette import BLUE, GOLD, GREEN, INK, SILVER
-from .shapes import oval
+from .shapes import chamfered, oval
 from .skills import RAGE_PUNCHES, SKILLS, tile
-from .sprite import icon
-from .svg import place, radial
+from .sprite import CONTENT, Sprite, icon
+from .svg import clip, line, photo, place, radial
 
 SIZE = 120
+RING_SIZE = (224, 126)
 FIRST_PILE = 2  # coin_01 and money_01 are the single pieces in UI/Kit.
 
 
@@ -17,6 +18,13 @@ def _lit(drawing):
 
 def _tagged(drawing, words, colour=GREEN):
     return drawing + place(emblems.tag(words, colour), 75, 78, 42, -8)
+
+
+def _ring(picture):
+    """A ring's picture from the venues, framed."""
+    frame = chamfered(1, 1, RING_SIZE[0] - 2, RING_SIZE[1] - 2, 12)
+    return Sprite(f"UI/Public_10.{picture.stem}shop", *RING_SIZE,
+                  clip(photo(picture, *RING_SIZE), frame) + line(frame, SILVER, 1.5))
 
 
 SPECIALS = {
@@ -32,6 +40,7 @@ SPECIALS = {
 }
 
 SPRITES = [
+    *map(_ring, sorted(CONTENT.glob("UI/Rings/*.png"))),
     *(icon(f"UI/Public_12.{name}", _lit(drawing), SIZE) for name, drawing in SPECIALS.items()),
     *(icon(f"UI/Public_12.{currency}_{number:02}", pile, SIZE)
       for currency, piles in (("coin", money.COIN_PILES), ("money", money.BUCK_PILES))

@@ -1,5 +1,6 @@
 """Painting. Every function returns a piece of SVG markup; pieces are joined with `+`, later ones on top."""
 
+import base64
 import zlib
 
 from .palette import INK, PAPER, darker, lighter
@@ -44,6 +45,12 @@ def radial(outline, *colours):
     """A shape whose colours run from its middle to its edge."""
     definition, paint = _define("radialGradient", "", _stops(colours))
     return f'{definition}<path d="{outline}" fill="{paint}"/>'
+
+
+def photo(file, width, height):
+    """A PNG file, cropped to cover the box."""
+    return (f'<image width="{width}" height="{height}" preserveAspectRatio="xMidYMid slice" '
+            f'href="data:image/png;base64,{base64.b64encode(file.read_bytes()).decode()}"/>')
 
 
 def clip(drawing, *outlines):

@@ -1,6 +1,7 @@
 #include "framework/Android/AppLifecycleHandler.h"
 
 #include "framework/Devs/DevException.h"
+#include "host/activity/Activity.h"
 
 namespace Zembra {
 namespace {
@@ -18,7 +19,7 @@ void AppLifecycleHandler::Handle(std::string_view text) const {
 }
 
 void AppLifecycleHandler::OnMessage(const NamedMessage& message) {
-    if (message.name == "Handle") Handle(message.text);
+    if (message.name == Activity::lifecycleMessage) Handle(message.text);
 }
 
 } // namespace Zembra

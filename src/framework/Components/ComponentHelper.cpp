@@ -1,5 +1,8 @@
 #include "framework/Components/ComponentHelper.h"
 
+#include "host/animation/ClipPlayer.h"
+#include "host/physics/Collider.h"
+
 namespace Zembra::inline Components::ComponentHelper {
 
 Ref<Component> Get(const Ref<SceneObject>& object, const RegisteredType& type) {
@@ -22,6 +25,15 @@ void SetByName(Component& component, std::string_view name, const Json& value) {
     const Field* field = fields.Find(name);
     if (!field) throw ContentError(Types::ShortName(typeid(component)) + " has no field " + std::string(name));
     field->Read(value, {.origin = &component.Owner()});
+}
+
+void SetPropertyColliderInChildren(const Ref<SceneObject>& object, const std::string& path) {
+    const auto material = Resources::Load<PhysicMaterial>(path);
+    SetInChildren<Collider>(object, Include::Inactive, [&](Collider& each) { each.material = material; });
+}
+
+void SetPropertyAnimaInChildren(const Ref<SceneObject>& object, bool value) {
+    SetInChildren<ClipPlayer>(object, Include::Inactive, [&](ClipPlayer& each) { each.animatePhysics = value; });
 }
 
 } // namespace Zembra::inline Components::ComponentHelper

@@ -67,6 +67,11 @@ void SetProperty(const Ref<SceneObject>& object, std::string_view name, const Js
     Guard("ComponentHelper", [&] { SetByName(*object->GetComponent<T>(), name, value); });
 }
 
+/// Gives every collider, also on inactive objects, the physic material at `path`; none when that is missing.
+void SetPropertyColliderInChildren(const Ref<SceneObject>& object, const std::string& path);
+/// Sets whether every clip player, also on inactive objects, poses for the physics steps.
+void SetPropertyAnimaInChildren(const Ref<SceneObject>& object, bool value);
+
 } // namespace ComponentHelper
 
 namespace ComponentExtension {

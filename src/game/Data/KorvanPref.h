@@ -10,6 +10,8 @@ namespace Zembra::Korvan {
 ///     if (pref.soundOn) pref.energyCurrent -= 1;
 class KorvanPref : public Singleton<KorvanPref> {
 public:
+    static constexpr double minutesForEnergyPoint = 15;
+
     Pref<int> energyCurrent{"energyCurrent", 5}; ///< Bouts that may still be started.
     Pref<int> energyMax{"energyMax", 5};
     Pref<int> roundCount{"pref_int_round_count", 1};

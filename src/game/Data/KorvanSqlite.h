@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/Datas/Sqlites/Orm/SqliteOrmModel.h"
+#include "game/Achievements/KorvanAchievementEvent.h"
 #include "game/Data/BoxerInfo.h"
 #include "game/Data/BoxerJsonGenerator.h"
+#include "game/Data/PropsListener.h"
 
 namespace Zembra::Korvan {
 
@@ -90,6 +92,52 @@ public:
     Rows<Career> GetCareers();
     Rows<Nation> chooseContinent(const std::string& continent);
 
+    // Balances, counters and rewards (KorvanSqliteCurrencies.cpp)
+
+    /// A balance has no lower bound. Each change posts `CurrencyUpdate`. Without its row these throw `ContentError`.
+    int GetCoins() { return RequireBalance(CURRENCY_COINS)->Count; }
+    int GetBucks() { return RequireBalance(CURRENCY_BUCKS)->Count; }
+    void SetCoins(int count) { SetBalance(CURRENCY_COINS, count); }
+    void SetBucks(int count) { SetBalance(CURRENCY_BUCKS, count); }
+    void IncreaseCoins(int n) { SetCoins(GetCoins() + n); }
+    void IncreaseBucks(int n) { SetBucks(GetBucks() + n); }
+    void DecreaseCoins(int n) { IncreaseCoins(-n); }
+    void DecreaseBucks(int n) { IncreaseBucks(-n); }
+
+    /// The counter of an id, of an item's currency, or of the item itself. A missing one is stored with 0.
+    std::shared_ptr<Remaining> GetCurrencyRemaining(const std::string& currencyId);
+    std::shared_ptr<Remaining> GetCurrencyRemaining(const Props& prop) { return GetCurrencyRemaining(prop.Currency); }
+    std::shared_ptr<Remaining> GetCostRemaining(const Props& prop) { return GetCurrencyRemaining(prop); }
+    std::shared_ptr<Remaining> GetRemaining(const Props& prop) { return GetCurrencyRemaining(prop.PropID); }
+    bool Enough(const Props& prop, int count) { return GetRemaining(prop)->Count >= count; }
+    /// These three post nothing.
+    void AddToCounter(const std::string& id, int amount);
+    void Increase(const Props& prop, int n) { AddToCounter(prop.PropID, n); }
+    void Decrease(const Props& prop, int n) { Increase(prop, -n); }
+
+    /// False for an unknown item.
+    bool Own(const std::string& propId) { return Own(propId, SelectAll<Props>()); }
+    static bool Own(const std::string& propId, const Rows<Props>& rows);
+
+    /// Pays a day's currency or gives its item; for an item already owned, pays the alternative.
+    void Reward(const DailyBonus& day);
+    void Reward(const AchievementsRow& row) { Earn(row.Reward, row.nReward); }
+
+    /// By `orderCol`, each carrying its row.
+    std::vector<std::shared_ptr<KorvanAchievementEvent>> GetAchievements();
+    std::shared_ptr<AchievementsRow> GetAchievement(const AbsAchievementEvent& event);
+
+    // Purchases (KorvanSqlitePurchases.cpp)
+
+    /// When the balance covers the price, these pay and store the row as the player's: both or, by throwing, neither.
+    /// Then they tell the listener, if there is one, and post a `StoreEvent`. They answer whether it was bought.
+    bool Buy(Props& prop, PropsListener* listener);
+    bool Buy(Scene& ring, PropsListener* listener);
+    /// Also refreshes the selection screen's lists.
+    bool Buy(Boxer& boxer, PropsListener* listener);
+    /// Also unlocks the championship's first boxer.
+    bool Buy(Career& career, PropsListener* listener);
+
     // Upgrades of what earlier builds stored (KorvanSqliteMigrations.cpp). They skip what is missing or malformed.
 
     /// Names the championships, and turns their "|"-separated texts into JSON.
@@ -109,6 +157,11 @@ private:
     /// The saved player's models, as they were before the `PendingProfile` is stored.
     BoxerInfos ReadPlayersThenStorePending(const Rows<Props>& props);
     std::shared_ptr<Skill> GetSkill(const std::string& uid);
+
+    std::shared_ptr<Remaining> RequireBalance(const std::string& currency);
+    void SetBalance(const std::string& currency, int count);
+    /// False, and nothing, for what is neither coins nor bucks.
+    bool Earn(const std::string& currency, int amount);
 };
 
 } // namespace Zembra::Korvan

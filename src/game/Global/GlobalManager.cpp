@@ -1,0 +1,75 @@
+#include "game/Global/GlobalManager.h"
+
+#include "framework/Devs/Dev.h"
+#include "framework/Times/DatePrefs.h"
+#include "game/Achievements/KorvanAchievement.h"
+#include "game/Data/KorvanPref.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
+#include "game/Platform/Platform.h"
+#include "host/time/Time.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+const Registered<GlobalManager> registered;
+
+constexpr int secUpdate = 10;
+constexpr double longAbsenceDays = 7;
+
+/// Runs on a fresh install too.
+void UpgradeOnce() {
+    if (Prefs::GetInt(PrefKeys::isoverride) != 0) return;
+    Dev::Log::D("change!!");
+    Prefs::SetInt(PrefKeys::isoverride, 1);
+    for (const auto upgrade :
+         {&KorvanSqlite::changeCareer, &KorvanSqlite::changeSSIcon, &KorvanSqlite::changeProfileIcon}) {
+        Guard("data upgrade", [&] { (KorvanSqlite::GetInstance().*upgrade)(); });
+    }
+    KorvanPref& pref = KorvanPref::GetInstance();
+    pref.energyCurrent = pref.energyMax;
+    pref.RefillGym();
+}
+
+void CarryOverTutorialFlags() {
+    const int playing = Prefs::GetInt(PrefKeys::tutorialPlaying);
+    const int profile = Prefs::GetInt(PrefKeys::tutorialProfile);
+    Dev::Log::D("----------");
+    Dev::Log::D("tutorialPlaying : ", playing);
+    Dev::Log::D("tutorialProfile : ", profile);
+    if (playing == 1) {
+        Prefs::SetInt(PrefKeys::newtutorialPlaying, 1);
+        Prefs::SetInt(PrefKeys::T_Punch, 1);
+    }
+    if (profile == 1) Prefs::SetInt(PrefKeys::newtutorialProfile, 1);
+}
+
+void CountLaunch() {
+    KorvanAchievement& counters = KorvanAchievement::GetInstance();
+    counters.openTimes += 1;
+    Dev::Log::D("openTimes: ", counters.openTimes.Get());
+
+    const DateTime now = DateTime::Now();
+    if ((now - DatePrefs::Get(PrefKeys::welecomeback, now)).TotalDays() >= longAbsenceDays) counters.sevenDaysNot = 1;
+    DatePrefs::Set(PrefKeys::welecomeback, now);
+}
+
+} // namespace
+
+void GlobalManager::OnStart() {
+    Dev::Log::D("GlobalManager");
+    UpgradeOnce();
+    CarryOverTutorialFlags();
+    if (Prefs::GetInt(PrefKeys::newtutorialPlaying) == 1) Platform::ShowSmall();
+    CountLaunch();
+}
+
+void GlobalManager::OnUpdate() {
+    if (Time::Now() - lastUpdate <= secUpdate) return;
+    lastUpdate = Time::Now();
+    KorvanAchievement& counters = KorvanAchievement::GetInstance();
+    counters.oneGameSec += secUpdate;
+    counters.totalGameSec += secUpdate;
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,112 @@
+#include "framework/Stores/StoreEvent.h"
+#include "game/Achievements/KorvanAchievement.h"
+#include "game/Data/KorvanPref.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/RowLists.h"
+#include "game/Stores/KorvanStore.h"
+#include "game/UI/Selector/UIPlayerSelector.h"
+#include "support/SceneChange.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+class Purchases : public SceneChangeTest, public PropsListener, public StoreListener {
+protected:
+    Purchases() {
+        EventManager::GetInstance().Register<StoreEvent>(
+            [this](const StoreEvent& event) { trace += EnumName(event.storeEventType) + event.value + " "; });
+    }
+
+    void OnBuySuccess() override { trace += "bought "; }
+    void OnBuyFail() override { trace += "refused "; }
+    void OnBuy(BuyStatus status) override { trace += EnumName(status) + " "; }
+    void OnUse(UseStatus) override {}
+
+    /// Prices the row at 10 and leaves the player with that many bucks.
+    template <class Row>
+    Row& Priced(Row& row, int bucks) {
+        row.Currency = "Bucks";
+        row.NumCurrency = 10;
+        db.SetBucks(bucks);
+        trace.clear();
+        return row;
+    }
+
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    KorvanStore& store = KorvanStore::GetInstance();
+    std::string trace;
+};
+
+TEST_F(Purchases, TheExactPriceBuysAndOneLessChangesNothing) {
+    const std::shared_ptr<Props> gloves = db.GetProps("Gloves_07");
+    EXPECT_FALSE(db.Buy(Priced(*gloves, 9), this));
+    EXPECT_EQ(trace, "refused CurrencyNotEnoughBucks ");
+    EXPECT_EQ(db.GetBucks(), 9);
+    EXPECT_FALSE(gloves->Own || db.Own("Gloves_07"));
+
+    EXPECT_TRUE(db.Buy(Priced(*gloves, 10), this));
+    EXPECT_EQ(trace, "bought CurrencyUpdate ");
+    EXPECT_EQ(db.GetBucks(), 0);
+    EXPECT_TRUE(gloves->Own && db.Own("Gloves_07"));
+}
+
+TEST_F(Purchases, TheStoreCountsASkillOnlyWhenItIsPaid) {
+    const std::shared_ptr<Skill> skill = FindRow(db.GetSkills(), &Skill::Own, false);
+    store.Buy(Priced(*skill, 9), this);
+    EXPECT_EQ(trace, "Fail_NotEnough CurrencyNotEnoughBucks ");
+    store.Buy(Priced(*skill, 12), this);
+    EXPECT_EQ(trace, "CurrencyUpdate Success ");
+    EXPECT_EQ(db.GetBucks(), 2);
+    EXPECT_TRUE(FindRow(db.GetSkills(), &Skill::UID, skill->UID)->Own);
+    EXPECT_EQ(KorvanAchievement::GetInstance().skillBuy.Get(), 1);
+}
+
+TEST_F(Purchases, APurchaseThatCannotBeStoredTakesNoMoney) {
+    const std::shared_ptr<Scene> ring = db.GetScenes().back();
+    db.DropTable(*ring);
+    EXPECT_ANY_THROW(db.Buy(Priced(*ring, 10), this));
+    store.Buy(*ring, this);
+    EXPECT_EQ(trace, "Fail ");
+    EXPECT_EQ(db.GetBucks(), 10);
+    EXPECT_TRUE(ring->Locked);
+    EXPECT_EQ(TakeFaults().size(), 1U);
+}
+
+TEST_F(Purchases, AChampionshipComesWithItsFirstBoxerIfHeExists) {
+    db.Delete(db.GetBoxer(32));
+    for (const int no : {3, 4}) {
+        EXPECT_TRUE(db.Buy(Priced(*FindRow(db.GetCareers(), &Career::No, no), 10), nullptr));
+        EXPECT_EQ(FindRow(db.GetCareers(), &Career::No, no)->State, "Available");
+    }
+    EXPECT_TRUE(db.GetBoxer(12)->Locked);
+    EXPECT_FALSE(db.GetBoxer(22)->Locked);
+}
+
+TEST_F(Purchases, ABoughtBoxerIsUnlockedInWhicheverSelectorIsThere) {
+    const Ref<UIPlayerSelector> opponents = NewWith<UIPlayerSelector>("UIPlayer2");
+    EXPECT_TRUE(db.Buy(Priced(*db.GetBoxer(5), 10), this));
+    EXPECT_FALSE(db.GetBoxer(5)->Locked);
+    for (const auto& info : opponents->Items()) {
+        const int no = info->boxer->No;
+        EXPECT_EQ(info->boxer->Locked, no != 2 && no != 5) << no;
+    }
+}
+
+TEST_F(Purchases, EverySpecialIsAnItemThatIsBoughtOnce) {
+    for (const std::shared_ptr<Props>& special : db.GetShopSpectials()) {
+        const std::shared_ptr<StoreItem> item = KorvanStore::NewStoreItem(special);
+        Priced(*special, 25);
+        item->Buy(this, store);
+        item->Buy(this, store);
+        EXPECT_EQ(trace, "Success Fail_Bought ") << special->Name;
+        EXPECT_EQ(db.GetBucks(), 15);
+    }
+    const KorvanPref& pref = KorvanPref::GetInstance();
+    EXPECT_EQ(pref.coefPlayReward.Get(), 2);
+    EXPECT_EQ(pref.coefTrainingTimes.Get(), 2);
+    EXPECT_EQ(pref.coefTrainingCost.Get(), 0.5f);
+    EXPECT_THROW(KorvanStore::NewStoreItem(db.GetProps("Gloves_07")), ContentError);
+}
+
+} // namespace
+} // namespace Zembra::Korvan

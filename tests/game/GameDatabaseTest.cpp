@@ -1,0 +1,139 @@
+#include "game/Data/KorvanSceneParam.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/PendingProfile.h"
+#include "host/core/Files.h"
+#include "support/EngineTest.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using namespace ::testing;
+
+class GameDatabase : public EngineTest {
+protected:
+    static KorvanSqlite& Db() { return KorvanSqlite::GetInstance(); }
+
+    static void SetLocked(int no, bool locked) {
+        const std::shared_ptr<Boxer> boxer = Db().GetBoxer(no);
+        boxer->Locked = locked;
+        Db().InsertOrUpdate(boxer);
+    }
+
+    /// The player's is 0.
+    static std::vector<int> Numbers(const BoxerInfos& list) {
+        std::vector<int> numbers;
+        for (const auto& entry : list) numbers.push_back(entry->boxer->No);
+        return numbers;
+    }
+
+    /// Stores texts of an earlier build in a championship, and answers it after the upgrade.
+    static std::shared_ptr<Career> Upgraded(int no, const std::string& matchState, const std::string& standings) {
+        const std::shared_ptr<Career> career = Db().GetCareers().at(no - 1);
+        career->MatchState = matchState;
+        career->Competitor = standings;
+        Db().Update(career);
+        Db().changeCareer();
+        return Db().GetCareers().at(no - 1);
+    }
+
+    std::string FileBytes() const { return Files::Read(dataFolder.Path() + "/korvan.db").value(); }
+};
+
+TEST_F(GameDatabase, OnlyAMissingTableIsSeeded) {
+    EXPECT_EQ(Db().GetBoxers().size(), 50U);
+    EXPECT_THAT(Db().GetPlayers(), IsEmpty());
+    SetLocked(9, false);
+
+    const std::string before = FileBytes();
+    Restart();
+    Db();
+    EXPECT_TRUE(FileBytes() == before);
+
+    Db().DropTable<Skill>();
+    Restart();
+    EXPECT_EQ(Db().GetSkills().size(), 10U);
+    EXPECT_FALSE(Db().GetBoxer(9)->Locked);
+}
+
+TEST_F(GameDatabase, ThePlayerHasOneRowWhichIsThereAfterAClose) {
+    const std::shared_ptr<BoxerInfo> player = Db().GetPlayerInfo();
+    Db().InsertOrUpdate(player->boxer);
+    player->boxer->Name = "O'Neil\"); --";
+    Db().InsertOrUpdate(player->boxer);
+    Db().CloseConnection();
+
+    ASSERT_EQ(Db().GetPlayers().size(), 1U);
+    EXPECT_EQ(Db().GetPlayer()->Name, "O'Neil\"); --");
+    EXPECT_EQ(Db().GetPlayer()->UID, "");
+    EXPECT_EQ(Db().GetBoxers().size(), 50U);
+}
+
+TEST_F(GameDatabase, APendingNationIsStoredAndKeepsTheNameUnlessOneIsPending) {
+    Db().InsertOrUpdate(Db().GetPlayer());
+    PendingProfile::nation = "6_Canada";
+    EXPECT_EQ(Db().GetBoxerInfos().front()->Nation(), "China") << "the list shows what was read before";
+    EXPECT_EQ(Db().GetPlayer()->Nation, "6_Canada");
+    EXPECT_EQ(Db().GetPlayer()->Name, "Player");
+
+    PendingProfile::name = "Lefty";
+    Db().GetOpponentInfos();
+    EXPECT_EQ(Db().GetPlayer()->Name, "Lefty");
+}
+
+TEST_F(GameDatabase, TheOpponentsAreARingThatStartsAtTheLastUnlockedOne) {
+    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()), Numbers(Db().GetBoxerInfos()));
+
+    Db().InsertOrUpdate(Db().GetPlayer());
+    SetLocked(50, false);
+    const std::vector<int> ring = Numbers(Db().GetOpponentInfos());
+    ASSERT_EQ(ring.size(), 51U);
+    EXPECT_THAT(std::vector(ring.begin(), ring.begin() + 4), ElementsAre(50, 51, 0, 2));
+    EXPECT_EQ(ring.back(), 49);
+    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()).front(), 49);
+    EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 50);
+}
+
+TEST_F(GameDatabase, WithEverybodyLockedThereIsNobodyToDraw) {
+    SetLocked(2, true);
+    EXPECT_FALSE(Db().OutoFightOppent());
+    EXPECT_EQ(Db().adaptOpponentInfos().size(), 50U);
+    SetLocked(51, false);
+    EXPECT_FALSE(Db().RandomBoxer()) << "the last entry is never drawn";
+    SetLocked(7, false);
+    EXPECT_EQ(Db().RandomBoxer()->boxer->No, 7);
+}
+
+TEST_F(GameDatabase, OldChampionshipTextsBecomeJsonOrAreLeftWhole) {
+    const std::string results = "1,1,1,1,1,2,2,2,2,2,3,3,3,3,0";
+    const std::string standings = "11,0,1,0,2|-1,1,2,0,0";
+
+    const std::shared_ptr<Career> running = Upgraded(1, "6|0|5|" + results, standings);
+    EXPECT_EQ(running->MatchState,
+              R"({"playerCount":6,"matchResult":[2,2,2,2,2,3,3,3,3,0,1,1,1,1,1],"loopIndex":0,"ignoreIndex":5})");
+    EXPECT_EQ(running->Competitor, R"({"competitors":[{"id":"11","ko":0,"win":1,"draw":0,"lose":2,"point":0},)"
+                                   R"({"id":"-1","ko":1,"win":2,"draw":0,"lose":0,"point":0}],"Ids":["11","-1"]})");
+
+    EXPECT_EQ(Upgraded(2, "6|1|5|" + results, "11,0")->MatchState, "6|1|5|" + results);
+    EXPECT_EQ(Upgraded(3, "6|0|5|" + results, standings)->Competitor, "");
+    EXPECT_EQ(Db().GetCareers().at(0)->MatchState, running->MatchState);
+}
+
+TEST_F(GameDatabase, TheUpgradesSkipMissingRows) {
+    Db().DeleteAll<Career>();
+    Db().DeleteAll<Props>();
+    EXPECT_NO_THROW(Db().changeCareer(); Db().changeSSIcon(); Db().changeProfileIcon());
+}
+
+TEST_F(GameDatabase, ASceneOpenedAloneGetsADefaultThatItKeeps) {
+    const auto bout = KorvanSceneParam::Get<KorvanPlayingSceneParam>("KorvanPlaying");
+    ASSERT_TRUE(bout);
+    EXPECT_EQ(bout, KorvanSceneParam::Get("KorvanPlaying"));
+    EXPECT_THAT(bout->GetResourcesToLoad(),
+                ElementsAre(::testing::Field(&SceneResourceInfo::path, "Prefabs/Scene/Auditorium/auditorium_2_high"),
+                            ::testing::Field(&SceneResourceInfo::path, "Prefabs/Scene/Auditorium/viewers")));
+    EXPECT_EQ(Db().GetScenes().front()->Path, "auditorium_1");
+    EXPECT_FALSE(KorvanSceneParam::Get("KorvanLoading"));
+}
+
+} // namespace
+} // namespace Zembra::Korvan

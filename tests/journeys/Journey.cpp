@@ -60,8 +60,10 @@ void Journey::Launch(const LaunchOptions& options, const std::function<void()>& 
 
 void Journey::Play(const LaunchOptions& options, const std::function<void()>& play) {
     if (!std::getenv("KORVAN_LOG")) HostLog::Redirect([](std::string_view) {});
-    EngineOptions engine{
-        .dataFolder = dataFolder.Path(), .seed = options.seed, .wallStart = *wallClock + options.closedFor};
+    EngineOptions engine{.dataFolder = dataFolder.Path(),
+                         .extraContent = options.extraContent,
+                         .seed = options.seed,
+                         .wallStart = *wallClock + options.closedFor};
     if (const char* size = std::getenv("KORVAN_SIZE"))
         std::sscanf(size, "%dx%d", &engine.pixelWidth, &engine.pixelHeight);
     try {

@@ -19,6 +19,7 @@ protected:
         std::uint64_t seed = 1;
         std::chrono::seconds closedFor = {}; ///< How long after the last launch's end this one starts.
         std::function<void()> prepare = {};  ///< Sets up stored state or scene parameters, ahead of the first scene.
+        std::vector<std::string> extraContent = {};
     };
 
     Journey();

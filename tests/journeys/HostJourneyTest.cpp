@@ -1,0 +1,82 @@
+#include "driver/DriverCommands.h"
+#include "host/animation/ClipPlayer.h"
+#include "host/core/Screen.h"
+#include "host/physics/Collider.h"
+#include "host/scene/Template.h"
+#include "host/ui/HitArea.h"
+#include "host/ui/Label.h"
+#include "host/ui/Sprite.h"
+#include "journeys/Journey.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+/// A game in miniature, made of the host alone: a button throws a jab, and the head that it lands on keeps count.
+struct JabCounter : Component {
+    Ref<ClipPlayer> puncher;
+    Ref<HitArea> button;
+    Ref<Label> score;
+    Ref<Sprite> bar;
+    int landed = 0;
+
+    void Describe(Fields& fields) override { fields("puncher", puncher)("button", button)("score", score)("bar", bar); }
+
+    void OnStart() override {
+        button->clicked.Add({this, [this] { puncher->CrossFade("attack_jab_left"); }});
+    }
+
+    void OnContact(const Contact& contact) override {
+        score->text = "Landed: " + std::to_string(++landed);
+        bar->fillAmount += 0.25f;
+        Instantiate("Particles/fx_baihan")->SetPosition(contact.point);
+        puncher->CrossFade("idle_ready");
+    }
+};
+
+const Registered<JabCounter> registered;
+
+class HostJourney : public Journey {
+protected:
+    const LaunchOptions tour{.scene = "HostTour", .extraContent = {"tests/journeys/fixtures"}};
+};
+
+TEST_F(HostJourney, ATapOnAButtonThrowsAJabThatLandsAtEveryScreenSize) {
+    Launch(tour, [&] {
+        int thrown = 0;
+        for (const glm::ivec2& size : {glm::ivec2(800, 480), {1280, 720}, {1920, 1080}}) {
+            Screen::Resize(size.x, size.y);
+            game->Step(1);
+            Click("jab");
+            const std::string expected = "Landed: " + std::to_string(++thrown);
+            WaitUntil(
+                expected, [&] { return TextOf("score") == expected; }, 0.5);
+            game->Step(0.1);
+            Shot("host-" + std::to_string(size.x));
+        }
+        EXPECT_GT(game->Measure(1).largestFrame.triangles, 20000);
+    });
+}
+
+TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
+    Launch(tour, [&] {
+        const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
+        for (const char* line : {"", "dance", "step", "step -1", "step soon", "tap 0.5", "tap 2 2", "click ab", "up",
+                                 "type Ada", "shot /nowhere/x.png", "profile 0"}) {
+            EXPECT_THAT(answer(line), StartsWith(R"({"ok":false,"error":)")) << line;
+        }
+        for (const char* line : {"click panel/jab", "step 1", "swipe 0.2 0.5 0.6 0.5", "down 0.5 0.5", "move 0.5 0.6",
+                                 "up", "key Escape", "clock -60", "focus 0", "host onStop"}) {
+            EXPECT_EQ(answer(line), R"({"ok":true})") << line;
+        }
+        const std::string state = answer("state");
+        EXPECT_THAT(state, HasSubstr(R"({"path":"Camera/panel/score","text":"Landed: 1"})"));
+        EXPECT_THAT(state, HasSubstr(R"({"path":"Camera/panel/bar","sprite":"button_green","fill":0.25})"));
+        EXPECT_EQ(answer("faults"), R"({"ok":true,"faults":[]})");
+    });
+}
+
+} // namespace
+} // namespace Zembra::Korvan

@@ -1,7 +1,9 @@
 #include "driver/DriverCommands.h"
 #include "host/animation/ClipPlayer.h"
+#include "host/app/Desktop.h"
 #include "host/core/Screen.h"
 #include "host/physics/Collider.h"
+#include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
@@ -76,6 +78,34 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
         EXPECT_THAT(state, HasSubstr(R"({"path":"Camera/panel/bar","sprite":"button_green","fill":0.25})"));
         EXPECT_EQ(answer("faults"), R"({"ok":true,"faults":[]})");
     });
+}
+
+TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
+    // The server names its display once it is ready, and ends with its last client.
+    const std::unique_ptr<FILE, int (*)(FILE*)> server(
+        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose);
+    int display = 0;
+    ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::string score;
+    const auto watch = [&score] {
+        constexpr int settled = 10, hopeless = 600;
+        if (Time::FrameCount() == settled) {
+            EXPECT_EQ(std::system("xdotool mousemove 700 436 sleep 0.2 click 1"), 0);
+        }
+        score = TextOf("score");
+        if (score == "Landed: 1" || Time::FrameCount() == hopeless) Engine::Current().RequestQuit();
+    };
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 800, .height = 480},
+                 [&] {
+                     SceneLoader::LoadNow(tour.scene);
+                     Engine::Current().frameBegun.Add(watch);
+                 });
+    EXPECT_EQ(score, "Landed: 1");
+    EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
 }
 
 } // namespace

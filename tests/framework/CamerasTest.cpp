@@ -1,5 +1,6 @@
 #include "framework/Cameras/CameraShake.h"
 #include "framework/Cameras/FollowerCamera.h"
+#include "host/render/DrawList.h"
 #include "support/EngineTest.h"
 
 namespace Zembra {
@@ -30,6 +31,17 @@ TEST_F(Cameras, AShakeStaysWithinItsRadiusAndEndsAtRest) {
     RunFrames(3);
     EXPECT_EQ(camera->Position(), rest->Position());
     EXPECT_LT(glm::distance(camera->Forward(), Axis::forward), 1e-4f);
+}
+
+TEST_F(Cameras, DebugRaysAreDrawnForTheirOwnFrameOnly) {
+    const Ref<SceneObject> camera = Place(R"({"components": {"Camera": {}, "DebugLineView": {}}})");
+    const Ref<SceneObject> axes = Place(R"({"position": [1, 1, 5], "components": {"CameraDebug": {}}})");
+    const auto triangles = [&] { return DrawList(*camera->GetComponent<Camera>()).LooseVertices().size() / 3; };
+    RunFrames(5);
+    EXPECT_EQ(triangles(), 3U * 2);
+    axes->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(triangles(), 0U);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "framework/Scenes/SceneLoading.h"
 
 #include "framework/Particles/ParticleManager.h"
+#include "framework/Scenes/SceneResources.h"
+#include "host/render/MeshRenderer.h"
 #include "support/SceneChange.h"
 
 namespace Zembra {
@@ -52,6 +54,27 @@ TEST_F(SceneSwitching, AListenerThatOutlivesTheSceneHearsTheEndEvenAfterFailing)
     EXPECT_GT(listener->reports, 0);
     EXPECT_EQ(listener->stoppedIn, "Bout");
     EXPECT_EQ(TakeFaults().size(), 1U);
+}
+
+TEST_F(SceneSwitching, ParametersPlaceTheirTemplatesUpToOneThatIsMissing) {
+    using enum SceneResourceInfo::MergeType;
+    struct Param : SceneParam, LoadSceneResources {
+        std::vector<SceneResourceInfo> GetResourcesToLoad() const override {
+            return {{"Mat", "plain", "hall", None},
+                    {"Mat", "merged", "hall", Alone},
+                    {"Mat", "lost", "cellar", None},
+                    {"Mat", "late", "hall", None}};
+        }
+    };
+    WriteContent("Prefabs/Mat.json", R"({"components": {"MeshRenderer": {"mesh": "Quad"}}})");
+    const Ref<SceneObject> hall = SceneObject::Create("hall");
+    SceneResourceHelper::LoadSceneResources(scenes, "Bout");
+    scenes.SetSceneParams("Bout", std::make_shared<Param>());
+    EXPECT_THROW(SceneResourceHelper::LoadSceneResources(scenes, "Bout"), ContentError);
+    EXPECT_EQ(hall->ChildCount(), 2);
+    EXPECT_TRUE(hall->FindChild("plain")->GetComponent<MeshRenderer>()->IsLive());
+    EXPECT_FALSE(hall->FindChild("merged")->GetComponent<MeshRenderer>()->IsLive());
+    EXPECT_TRUE(SceneObject::Find("Mesh Merger")->GetComponentInChildren<MeshRenderer>());
 }
 
 using Effects = EngineTest;

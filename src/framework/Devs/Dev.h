@@ -38,4 +38,8 @@ void LogGUI(const std::string& message);
 /// Logs the message and sets it as the debug text.
 void LogAll(const std::string& message);
 
+/// A line in the world for this frame, seen only in a scene with a `DebugLineView`.
+void DrawLine(Vec3 start, Vec3 end, Color color = Colors::white);
+void DrawRay(Vec3 start, Vec3 direction, Color color);
+
 } // namespace Zembra::Dev

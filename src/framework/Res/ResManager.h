@@ -19,7 +19,9 @@ inline Ref<SceneObject> Instantiate(const std::string& path, Ref<SceneObject> pa
 /// A private copy of a resource, such as a material. Throws `ContentError` when there is none.
 template <std::derived_from<Resource> T>
 std::shared_ptr<T> Instantiate(const std::string& path) {
-    return std::make_shared<T>(*Resources::Require<T>(path));
+    const auto copy = std::make_shared<T>(*Resources::Require<T>(path));
+    copy->path.clear();
+    return copy;
 }
 
 inline void Unload(const Resource& resource) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/scene/Component.h"
+
+namespace Zembra::Korvan {
+
+/// A spectator. He takes up one clip that suits him, at random, and keeps to it for the rest of the scene.
+class ViewerController : public Component {
+public:
+    /// Named like the clips.
+    enum class Strategy {
+        cheersit_01, cheersit_02, cheersit_03, cheerstand_01, cheerstand_02, cheerstand_03, cheerstand_04,
+        cheerstand_05, watchsit_01, watchsit_02, watchsit_03, watchstand_01, watchstand_02, watchstand_03,
+        watchstand_04, watchstand_05
+    };
+
+    bool onlySit = false;
+
+    void Describe(Fields& fields) override { fields("onlySit", onlySit); }
+
+    /// True unless the name of the material holds "woman".
+    bool Man() const;
+
+private:
+    void OnStart() override { StartRoutine(Watch()); }
+    Routine Watch();
+    Strategy PickClip() const;
+};
+
+} // namespace Zembra::Korvan

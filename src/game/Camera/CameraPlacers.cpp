@@ -1,0 +1,71 @@
+#include "game/Camera/CameraPlacers.h"
+
+#include "host/time/Time.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+const Registered<Tracer, Follower, FollowTarget, LookAt, Line, Triangle> registered;
+
+Vec3 PointBeside(const SceneObject& object, Vec3 offset) {
+    return object.Position() + object.Rotation() * offset;
+}
+
+/// Blends component by component, the short way round. Assigning the result normalises it.
+Quat Blend(Quat from, Quat to, float share) {
+    return glm::lerp(from, glm::dot(from, to) < 0 ? -to : to, Clamp01(share));
+}
+
+} // namespace
+
+void Tracer::Describe(Fields& fields) {
+    fields("location", location)("target", target)("positionOffset", positionOffset);
+    fields("targetPositionOffset", targetPositionOffset)("t", t);
+}
+
+void Tracer::OnUpdate() {
+    Owner().SetPosition(Lerp(Owner().Position(), PointBeside(*location, positionOffset), Time::Delta() * t));
+    Owner().LookAt(PointBeside(*target, targetPositionOffset));
+}
+
+void Follower::OnUpdate() {
+    if (!target) return;
+    const float share = Time::Delta() * t;
+    Owner().SetPosition(Lerp(Owner().Position(), target->Position(), share));
+    Owner().SetRotation(Blend(Owner().Rotation(), target->Rotation(), share));
+}
+
+void FollowTarget::Describe(Fields& fields) {
+    fields("isEnable", isEnable)("target", target)("positionOffset", positionOffset)("rotationOffset", rotationOffset);
+}
+
+void FollowTarget::OnUpdate() {
+    if (!isEnable) return;
+    const Quat rotation = target->Rotation() * FromEuler(rotationOffset);
+    Owner().SetRotation(rotation);
+    Owner().SetPosition(target->Position() + rotation * positionOffset);
+}
+
+void LookAt::Describe(Fields& fields) {
+    fields("location", location)("target", target)("targetPositionOffset", targetPositionOffset);
+}
+
+void LookAt::OnLateUpdate() {
+    const Vec3 aim = PointBeside(*target, targetPositionOffset);
+    Owner().SetPosition(location->Position());
+    Owner().LookAt(aim);
+}
+
+void Line::OnUpdate() {
+    Owner().SetPosition(scale * (left->Position() + right->Position()));
+    Owner().LookAt(right->Position());
+}
+
+void Triangle::OnUpdate() {
+    const Vec3 corner = back->Position();
+    const Vec3 diagonal = (left->Position() - corner) + (right->Position() - corner);
+    Owner().SetPosition(corner + scale * diagonal);
+    Owner().LookAt(corner + diagonal);
+}
+
+} // namespace Zembra::Korvan

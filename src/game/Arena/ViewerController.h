@@ -9,9 +9,22 @@ class ViewerController : public Component {
 public:
     /// Named like the clips.
     enum class Strategy {
-        cheersit_01, cheersit_02, cheersit_03, cheerstand_01, cheerstand_02, cheerstand_03, cheerstand_04,
-        cheerstand_05, watchsit_01, watchsit_02, watchsit_03, watchstand_01, watchstand_02, watchstand_03,
-        watchstand_04, watchstand_05
+        cheersit_01,
+        cheersit_02,
+        cheersit_03,
+        cheerstand_01,
+        cheerstand_02,
+        cheerstand_03,
+        cheerstand_04,
+        cheerstand_05,
+        watchsit_01,
+        watchsit_02,
+        watchsit_03,
+        watchstand_01,
+        watchstand_02,
+        watchstand_03,
+        watchstand_04,
+        watchstand_05
     };
 
     bool onlySit = false;

@@ -1,5 +1,6 @@
 #include "game/Camera/CameraPlacers.h"
 
+#include "framework/Devs/Dev.h"
 #include "host/time/Time.h"
 
 namespace Zembra::Korvan {
@@ -25,7 +26,9 @@ void Tracer::Describe(Fields& fields) {
 
 void Tracer::OnUpdate() {
     Owner().SetPosition(Lerp(Owner().Position(), PointBeside(*location, positionOffset), Time::Delta() * t));
-    Owner().LookAt(PointBeside(*target, targetPositionOffset));
+    const Vec3 aim = PointBeside(*target, targetPositionOffset);
+    Owner().LookAt(aim);
+    Dev::DrawLine(Owner().Position(), aim);
 }
 
 void Follower::OnUpdate() {
@@ -59,6 +62,8 @@ void LookAt::OnLateUpdate() {
 void Line::OnUpdate() {
     Owner().SetPosition(scale * (left->Position() + right->Position()));
     Owner().LookAt(right->Position());
+    Dev::DrawLine(Owner().Position(), left->Position());
+    Dev::DrawLine(Owner().Position(), right->Position());
 }
 
 void Triangle::OnUpdate() {
@@ -66,6 +71,11 @@ void Triangle::OnUpdate() {
     const Vec3 diagonal = (left->Position() - corner) + (right->Position() - corner);
     Owner().SetPosition(corner + scale * diagonal);
     Owner().LookAt(corner + diagonal);
+    Dev::DrawLine(left->Position(), right->Position());
+    for (const Vec3& end : {left->Position(), right->Position()}) {
+        Dev::DrawLine(corner, end);
+        Dev::DrawLine(corner + scale * (end - corner), Owner().Position());
+    }
 }
 
 } // namespace Zembra::Korvan

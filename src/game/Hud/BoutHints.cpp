@@ -1,4 +1,4 @@
-#include "game/UI/Bout/BoutHints.h"
+#include "game/Hud/BoutHints.h"
 
 #include "framework/Async/Handler.h"
 #include "framework/SceneObjects/SceneObjectPool.h"

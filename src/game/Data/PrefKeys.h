@@ -17,4 +17,13 @@ inline constexpr Key newtutorialPlaying = "newtutorialPlaying";
 inline constexpr Key newtutorialProfile = "newtutorialProfile";
 inline constexpr Key T_Punch = "T_Punch"; ///< The bout tutorial's last step is done.
 
+/// The main menu's hints: the player has started a bout, and has been to the gym.
+inline constexpr Key TapFight = "TapFight";
+inline constexpr Key TapHere = "TapHere";
+inline constexpr Key ProfileEnd = "ProfileEnd";         ///< The customisation's tutorial is done.
+inline constexpr Key profilenextbtn = "profilenextbtn"; ///< The profile shows its back button in place of "next".
+
+inline constexpr Key openutilspanel = "openutilspanel"; ///< The way to the boxers' selection: "quick" or "career".
+inline constexpr Key rankpanel = "rankpanel";           ///< The selection opens on the standings.
+
 } // namespace Zembra::Korvan::PrefKeys

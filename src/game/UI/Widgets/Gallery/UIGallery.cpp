@@ -174,12 +174,13 @@ void AbsUIGallery::ScrollTo(int index) {
     onPageChange(index);
 }
 
+// In real time, so that the help pages also turn in a paused bout.
 Routine AbsUIGallery::ScrollByC(Vec2 delta) {
     if (delta == Vec2(0)) co_return;
     const Vec2 target = scrollPosition + delta;
     Vec2 remaining = delta;
     do {
-        remaining *= 1.0f - glm::clamp(Vec2(scrollSpeed) * Time::Delta(), 0.0f, 1.0f);
+        remaining *= 1.0f - glm::clamp(Vec2(scrollSpeed) * Time::RealDelta(), 0.0f, 1.0f);
         ScrollTo(target - remaining);
         co_await NextFrame();
     } while (std::abs(remaining.x) > restDistance || std::abs(remaining.y) > restDistance);

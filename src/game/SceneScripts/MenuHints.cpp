@@ -1,0 +1,112 @@
+#include "game/SceneScripts/MenuHints.h"
+
+#include "framework/Devs/Dev.h"
+#include "game/Data/PrefKeys.h"
+#include "game/UI/UIEpic/KorvanUIEpic.h"
+#include "host/prefs/Prefs.h"
+#include "host/time/Time.h"
+
+namespace Zembra::Korvan {
+
+/// Points a new player at the career until he has fought, and then at the gym until he has been there.
+class MainMenuTutorial : public Component {
+public:
+    Ref<SceneObject> UI_T; ///< The hint layer.
+    Ref<SceneObject> TapFight, TapHere;
+    Ref<TapTutorial> Mainmenu;
+
+    void Describe(Fields& fields) override {
+        fields("UI_T", UI_T)("TapFight", TapFight)("TapHere", TapHere)("Mainmenu", Mainmenu);
+    }
+
+private:
+    void OnStart() override {
+        CarryOverOldKeys();
+        if (ChooseHint()) return;
+        UI_T->SetActive(false);
+        Mainmenu->SetEnabled(false);
+    }
+
+    void OnUpdate() override {
+        if (SceneObject::Find("careermappanel")) {
+            TapFight->SetActive(false);
+            TapHere->SetActive(false);
+            hiddenForCareerMap = true;
+        } else if (std::exchange(hiddenForCareerMap, false)) {
+            ChooseHint();
+        }
+    }
+
+    static void CarryOverOldKeys() {
+        if (Prefs::GetInt("T_GymMainFinal") == 1) Prefs::SetInt("T_GymEnd", 1);
+        if (Prefs::GetInt("T_ProfileDiy5") == 1) {
+            Prefs::SetInt(PrefKeys::ProfileEnd, 1);
+            Prefs::SetInt(PrefKeys::profilenextbtn, 1);
+        }
+        for (const auto& [old, current] : {std::pair("pref_bool_gymOnce", PrefKeys::TapHere),
+                                           std::pair("pref_bool_playedOnce", PrefKeys::TapFight)}) {
+            if (Prefs::Has(old)) Prefs::SetInt(current, Prefs::GetInt(old));
+        }
+    }
+
+    /// False when both have been followed.
+    bool ChooseHint() const {
+        const bool hasFought = Prefs::GetInt(PrefKeys::TapFight) != 0;
+        if (hasFought && Prefs::GetInt(PrefKeys::TapHere) != 0) return false;
+        TapFight->SetActive(!hasFought);
+        TapHere->SetActive(hasFought);
+        return true;
+    }
+
+    static inline bool hiddenForCareerMap = false;
+};
+
+/// A blinking pointer: shows its two objects in turn.
+class dianji : public Component {
+public:
+    Ref<SceneObject> fin1, fin2;
+
+    void Describe(Fields& fields) override { fields("fin1", fin1)("fin2", fin2); }
+
+private:
+    static constexpr double secondsForEach = 0.5;
+
+    void OnStart() override { Show(true); }
+
+    void OnUpdate() override {
+        if (Time::Now() - last >= secondsForEach) Show(!fin1->IsActiveSelf());
+    }
+
+    void Show(bool first) {
+        fin1->SetActive(first);
+        fin2->SetActive(!first);
+        last = Time::Now();
+    }
+
+    double last = 0;
+};
+
+namespace {
+const Registered<TapTutorial, MainMenuTutorial, dianji> registered;
+}
+
+void TapTutorial::Describe(Fields& fields) {
+    fields("UI_T", UI_T)("limitedtimeofferpanel", limitedtimeofferpanel)("dailybonuspanel", dailybonuspanel);
+    fields("achievementspanel", achievementspanel);
+}
+
+void TapTutorial::OnStart() {
+    taptutorial = 0;
+    Dev::Log::D("taptutorial", taptutorial);
+}
+
+void TapTutorial::OnUpdate() {
+    bool covered =
+        taptutorial == 1 || KorvanUIEpic::GetInstance()->potentate->GetName() != KorvanUIEpic::CharacterName::MainMenu;
+    for (const auto& popup : {limitedtimeofferpanel, dailybonuspanel, achievementspanel}) {
+        covered |= popup && popup->IsActive();
+    }
+    UI_T->SetActive(!covered);
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/Events/Commander.h"
+#include "game/UI/Handler/UIHandler.h"
+#include "game/UI/UIEpic/KorvanUIEpic.h"
+
+namespace Zembra::Korvan {
+
+/// The main screen handler of the menus and the bout: it turns the name of a clicked widget into what that widget
+/// does, by the tables of `WidgetRows`. It also answers the back key, and pauses a bout that loses the focus.
+class KorvanUIHandler : public UIHandler {
+public:
+    static inline bool careeFlag = false; ///< The career map was entered, so player 1's boxer cannot be changed.
+    static inline bool ranknext = false;  ///< The standings' button was pressed; their script clears it.
+    /// Opening the shop has hidden the final statistics, or the standings, and leaving it must bring them back.
+    static inline bool finalstatspanelFlag = false;
+    static inline bool ranandseleFlag = false;
+
+    /// False for a name that no row lists.
+    bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
+    void OnFocus(bool focused) override;
+
+    /// The moves of the scene's screen flow.
+    static void Usurp(const std::string& screen);
+    static void Suppress() { KorvanUIEpic::GetInstance()->Suppress(); }
+    static void Assist(const std::string& popup) { KorvanUIEpic::GetInstance()->Assist(popup); }
+    static void Retire(const std::string& popup) { KorvanUIEpic::GetInstance()->Retire(popup); }
+
+    /// Opens the choice of a ring for a quick bout.
+    static void gotoselectsence();
+
+    /// A child of "UI Root (2D)/Camera/Anchor", active or not; absent when there is none.
+    static Ref<SceneObject> UnderRoot(std::string_view name);
+
+private:
+    void OnUpdate() override;
+    void ToggleQuitPopup();
+
+    static inline double time = 0; ///< Real time of the last back key that counted in the main menu.
+};
+
+/// Adds rows to the handler's table. Each subject keeps its own in the unnamed namespace of its file:
+///
+///     const WidgetRows rows{
+///         {{"btn_help"}, Runs<HelpShow>(true)},
+///         {{"rate01", "rateframe01"}, Platform::Rating},
+///         {{"btn11ss"}, [](UIEvent& widget) { LeaveShop(widget); }},
+///     };
+class WidgetRows {
+public:
+    /// A function of the clicked widget, or of nothing.
+    struct Effect {
+        template <std::invocable<UIEvent&> Function>
+        Effect(Function function) : run(std::move(function)) {}
+        template <std::invocable<> Function>
+        Effect(Function function) : run([function](UIEvent&) { function(); }) {}
+
+        std::function<void(UIEvent&)> run;
+    };
+
+    struct Row {
+        std::vector<std::string_view> names;
+        Effect effect;
+        bool handled = true; ///< False lets the widget's own action follow.
+    };
+
+    WidgetRows(std::initializer_list<Row> rows);
+};
+
+/// The effect that runs a new `Command` with these options.
+template <class Command, class... Options>
+auto Runs(Options... options) {
+    return [=] { Commander::GetInstance().Execute<Command>(options...); };
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,99 @@
+// What the widgets of the main menu and its pop-ups do.
+
+#include "game/Commands/HelpCommands.h"
+#include "game/Commands/MenuCommands.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
+#include "game/Platform/Platform.h"
+#include "game/SceneScripts/CoinRise.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
+#include "game/UI/Loading/KorvanScenes.h"
+#include "host/prefs/Prefs.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using Screens = KorvanUIEpic::CharacterName;
+
+constexpr int tutorialGiftCoins = 250;
+
+void OpenQuickPlay() {
+    Prefs::SetString(PrefKeys::openutilspanel, "quick");
+    KorvanUIHandler::gotoselectsence();
+}
+
+void OpenProfile() {
+    KorvanScenes::LoadAs<KorvanBoxerSceneParam>(R::Scene::KorvanBoxer, SceneType::Profile,
+                                                UIActionHandler::GetInstance());
+}
+
+void OpenGym() {
+    Prefs::SetInt(PrefKeys::TapHere, 1);
+    KorvanScenes::LoadAs<KorvanBoxerSceneParam>(R::Scene::KorvanBoxer, SceneType::Gym, UIActionHandler::GetInstance());
+}
+
+void OpenCareerMap() {
+    Prefs::SetInt(PrefKeys::rankpanel, 0);
+    Prefs::SetString(PrefKeys::openutilspanel, "career");
+    KorvanUIHandler::Usurp(Screens::CareerMap);
+    KorvanUIHandler::careeFlag = true;
+    Platform::ShowAdsBanner_left();
+}
+
+void LeaveCareerMap() {
+    Platform::HideAdsBanner();
+    KorvanUIHandler::Suppress();
+    SceneObject::Find("careermappanel")->SetActive(false);
+    KorvanUIHandler::careeFlag = false;
+}
+
+void LeaveOptions() {
+    KorvanUIHandler::Suppress();
+    SceneObject::Find("optionspanel")->FindChild("mainblack")->SetActive(true);
+}
+
+void TakeTutorialGift() {
+    Commander::GetInstance().Execute<TutorialGiftShow>(false);
+    Commander::GetInstance().Execute<TutorialReward>();
+    uppanelStart::Getinstance().begin();
+    KorvanSqlite::GetInstance().IncreaseCoins(tutorialGiftCoins);
+}
+
+void CloseQuitPopup() {
+    Platform::HideSmall();
+    Commander::GetInstance().Execute<QuitShow>(false);
+}
+
+void QuitGame() {
+    CloseQuitPopup();
+    Commander::GetInstance().Execute<Quit>();
+}
+
+void QuitToMoreGames() {
+    CloseQuitPopup();
+    Platform::ShowMoreGames();
+}
+
+const WidgetRows rows{
+    {{"btn_mm_quickplay"}, OpenQuickPlay},
+    {{"btn_mm_profile"}, OpenProfile},
+    {{"btn_mm_gym"}, OpenGym},
+    {{"btn_mm_career"}, OpenCareerMap},
+    {{"btn11careermap"}, LeaveCareerMap},
+    {{"btn_options"}, [] { KorvanUIHandler::Usurp(Screens::Options); }},
+    {{"btn11options"}, LeaveOptions},
+    {{"btn_help"}, Runs<HelpShow>(true)},
+    {{"close_help"}, Runs<HelpShow>(false)},
+    {{"arrows01_help", "arrows02_help"}, Runs<HelpNext>(true)},
+    {{"inv_arrows03_help", "inv_arrows04_help"}, Runs<HelpNext>(false)},
+    {{"btn_moregames"}, Platform::ShowMoreGames},
+    {{"rate01", "rateframe01"}, Platform::Rating},
+    {{"btn_tutorialgift"}, TakeTutorialGift},
+    {{"close_notificationguide"}, [] { KorvanUIHandler::UnderRoot("notificationpanel")->SetActiveRecursively(false); }},
+    {.names = {"btn_quit_yes"}, .effect = QuitGame, .handled = false},
+    {.names = {"btn_quit_no"}, .effect = CloseQuitPopup, .handled = false},
+    {.names = {"btn_quit_moregames"}, .effect = QuitToMoreGames, .handled = false},
+};
+
+} // namespace
+} // namespace Zembra::Korvan

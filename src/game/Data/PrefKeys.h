@@ -16,6 +16,9 @@ inline constexpr Key tutorialProfile = "tutorialProfile";
 inline constexpr Key newtutorialPlaying = "newtutorialPlaying";
 inline constexpr Key newtutorialProfile = "newtutorialProfile";
 inline constexpr Key T_Punch = "T_Punch"; ///< The bout tutorial's last step is done.
+inline constexpr Key T_HpSt = "T_HpSt";   ///< The bout tutorial is past its clinch lessons.
+
+inline constexpr Key RagePunch = "RagePunch"; ///< The number, 1 to 4, of the rage punch that started last.
 
 /// The main menu's hints: the player has started a bout, and has been to the gym.
 inline constexpr Key TapFight = "TapFight";

@@ -1,0 +1,61 @@
+#include "game/Boxer/BoxerMovement.h"
+
+#include "game/Boxer/BoxerController.h"
+#include "host/time/Time.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using enum Strategy;
+
+const Registered<BoxerMovement> registered;
+
+Vec3 Flat(Vec3 direction) {
+    return {direction.x, 0, direction.z};
+}
+
+/// The walk that shows a motion given in the boxer's own frame.
+Strategy WalkFor(Vec3 motion) {
+    if (std::abs(motion.x) > std::abs(motion.z)) return motion.x > 0 ? walk_right : walk_left;
+    if (motion.z == 0) return idle_ready;
+    return motion.z > 0 ? walk_front : walk_back;
+}
+
+} // namespace
+
+void BoxerMovement::Describe(Fields& fields) {
+    fields("opponent", opponent)("rotationSpeed", rotationSpeed)("min", min)("boxerController", boxerController);
+}
+
+void BoxerMovement::OnStart() {
+    characterController = Owner().GetOrAddComponent<CharacterMover>();
+    characterController->radius = characterController->height = 0;
+    rotationOrigin = Owner().Rotation();
+}
+
+void BoxerMovement::OnUpdate() {
+    if (!isEnable || !opponent) return;
+    const Vec3 facing = Flat(Owner().Forward());
+    const Vec3 toOpponent = Flat(opponent->Position() - Owner().Position());
+    if (Normalized(toOpponent) == Vec3(0)) return;
+    const Quat turned = Slerp(Owner().Rotation(), LookRotation(toOpponent), rotationSpeed * Time::Delta());
+    Owner().SetRotation(Quat(turned.w, rotationOrigin.x, turned.y, rotationOrigin.z));
+    if (Angle(facing, toOpponent) > min) DoStrategy(walk_right);
+}
+
+bool BoxerMovement::DoStrategy(Strategy code) {
+    if (!boxerController || boxerController->IsBlock() || !boxerController->CanDoStrategy(code)) return false;
+    boxerController->DoStrategy(code);
+    return true;
+}
+
+void BoxerMovement::Move(Vec3 motion) {
+    if (!isEnable || !characterController) return;
+    if (DoStrategy(WalkFor(glm::inverse(Owner().Rotation()) * motion))) characterController->Move(motion);
+}
+
+void BoxerMovement::Idle() {
+    if (isEnable && boxerController && BoxerUtils::IsWalk(boxerController->lastStrategy)) DoStrategy(idle_normal);
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,101 @@
+#include "game/Boxer/BoxerRecover.h"
+
+#include "framework/Devs/Dev.h"
+#include "game/Animation/BoxerAnimationHelper.h"
+#include "game/Boxer/BoxerController.h"
+#include "game/Game/KorvanGameInfo.h"
+#include "host/ui/HitArea.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using enum Strategy;
+using BoxerAnimationHelper::DoAction;
+
+const Registered<BoxerRecover> registered;
+
+constexpr float blackSeconds = 1;
+constexpr Vec3 waiterResumePosition{1.05f, 1.05f, 0.86f};
+
+/// Seconds of cross-fade.
+constexpr float sinkFade = 0.45f, riseFade = 0.8f, straightenFade = 0.3f;
+
+SceneObject& Fallen() {
+    return KorvanGameInfo::GetInstance().recover->Owner();
+}
+
+SceneObject& Waiter() {
+    return KorvanGameInfo::GetInstance().waiter->Owner();
+}
+
+void EnablePauseButton() {
+    const Ref<SceneObject> button = SceneObject::Find("pause01");
+    if (const Ref<HitArea> area = button ? button->GetComponent<HitArea>() : nullptr) area->SetEnabled(true);
+}
+
+} // namespace
+
+void BoxerRecover::Describe(Fields& fields) {
+    fields("recoverUI", recoverUI)("recover_01", recover_01)("recover_02", recover_02)("recover_03", recover_03);
+    fields("recoverPosition", recoverPosition)("waiterPosition", waiterPosition);
+}
+
+void BoxerRecover::OnCreate() {
+    SceneSingleton::OnCreate();
+    EventManager::GetInstance().Register<GameEvent>({this, &BoxerRecover::OnGameEvent});
+    if (recoverUI) recoverUI->SetActiveRecursively(false);
+}
+
+void BoxerRecover::OnGameEvent(const GameEvent& event) {
+    switch (event.eventType) {
+    case GameEvent::RecoverPrepare: return RecoverPrepare(event.playerIndex);
+    case GameEvent::RecoverStart: started = true; return;
+    case GameEvent::RecoverSuccess:
+    case GameEvent::RecoverSuccessBefore3:
+        EnablePauseButton();
+        DoAction(Waiter(), idle_normal);
+        RecoverOver();
+        return Finish();
+    case GameEvent::RecoverFailed: DoAction(Waiter(), idle_normal); return Finish();
+    case GameEvent::RecoverGuideSuccess: return Finish();
+    case GameEvent::GameStart: StopRoutines(); return Finish();
+    default: return;
+    }
+}
+
+void BoxerRecover::RecoverPrepare(int playerIndex) {
+    Dev::Log::D("RecoverPrepare");
+    Fallen().SetPosition(recoverPosition);
+    Waiter().SetPosition(waiterPosition);
+    DoAction(Waiter(), idle_stand);
+    StartRoutine(StartCount(playerIndex));
+}
+
+Routine BoxerRecover::StartCount(int playerIndex) {
+    co_await Wait(blackSeconds);
+    GameEvent::Post(GameEvent::RecoverStart, playerIndex);
+}
+
+void BoxerRecover::OnUpdate() {
+    if (!started) return;
+    if (progress <= 0) {
+        DoAction(Fallen(), clinch_recover_00, sinkFade);
+    } else if (progress <= recover_01) {
+        DoAction(Fallen(), clinch_recover_01, riseFade);
+    } else if (progress <= recover_02) {
+        DoAction(Fallen(), clinch_recover_02, riseFade);
+    } else if (progress <= recover_03) {
+        DoAction(Fallen(), clinch_recover_04, straightenFade);
+    } else if (progress >= 1) {
+        DoAction(Fallen(), idle_normal, riseFade);
+        Finish();
+    }
+}
+
+void BoxerRecover::RecoverOver() {
+    Dev::Log::D("RecoverOver");
+    Fallen().SetPosition(recoverPosition);
+    Waiter().SetPosition(waiterResumePosition);
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,127 @@
+#include "game/Boxer/InputBoxerController.h"
+
+#include "game/Camera/CameraHelper.h"
+#include "game/Utils/ScreenHelper.h"
+#include "host/core/Random.h"
+#include "host/input/Input.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using enum Strategy;
+
+const Registered<InputBoxerController> registered;
+
+/// A finger that is held this long is no tap.
+constexpr float longestTap = 0.5f;
+/// A dodge that comes within this long of a punch's start slows the game down.
+constexpr float bulletTimeWindow = 0.5f;
+
+constexpr std::pair<BoxerInfo::BoxerEvent, GameEvent::GameEventType> conditionReports[] = {
+    {BoxerInfo::BoxerEvent::ClinchUnready, GameEvent::ClinchUnready},
+    {BoxerInfo::BoxerEvent::HealthLow, GameEvent::PlayerHealthLow},
+    {BoxerInfo::BoxerEvent::HealthNormal, GameEvent::PlayerHealthNormal},
+    {BoxerInfo::BoxerEvent::StaminaLow, GameEvent::PlayerStaminaLow},
+    {BoxerInfo::BoxerEvent::StaminaNormal, GameEvent::PlayerStaminaNormal},
+};
+
+} // namespace
+
+void InputBoxerController::OnStart() {
+    BoxerController::OnStart();
+    EventManager::GetInstance().Register<GameEvent>({this, &InputBoxerController::OnGameEvent});
+    Owner().GetOrAddComponent<TapRecognizer>()->tapped.Add({this, &InputBoxerController::OnTap});
+    Owner().GetOrAddComponent<SwipeRecognizer>()->swiped.Add({this, &InputBoxerController::OnSwipe});
+}
+
+void InputBoxerController::OnTap(const Gesture& tap) {
+    const Ref<CameraHelper> camera = CameraHelper::GetInstance();
+    if (tap.onWidget || tap.elapsedTime >= longestTap || (camera && camera->HitUi(tap.position))) return;
+    PunchHighOrLow(ScreenHelper::IsLeft(tap.position) ? attack_jab_left : attack_jab_right);
+}
+
+void InputBoxerController::OnSwipe(const SwipeGesture& swipe) {
+    switch (swipe.direction) {
+    case SwipeDirection::Right: return PunchHighOrLow(attack_hook_left);
+    case SwipeDirection::Left: return PunchHighOrLow(attack_hook_right);
+    case SwipeDirection::UpRight: return DoStrategy(attack_uppercut_left);
+    case SwipeDirection::UpLeft: return DoStrategy(attack_uppercut_right);
+    case SwipeDirection::Up:
+        return DoStrategy(ScreenHelper::IsLeft(swipe.startPosition) ? attack_uppercut_left : attack_uppercut_right);
+    default: return;
+    }
+}
+
+void InputBoxerController::PunchHighOrLow(Strategy highPunch) {
+    DoStrategy(Random::Value() > downProp ? highPunch : BoxerUtils::Low(highPunch));
+}
+
+/// The developer keys; one acts in a frame.
+void InputBoxerController::OnUpdate() {
+    using Input::KeyWentUp;
+    if (KeyWentUp("W")) return GameEvent::Post(GameEvent::PlayerClinch);
+    if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
+    if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);
+    if (KeyWentUp("S")) return GameEvent::Post(GameEvent::PlayerBlock);
+    if (KeyWentUp("A")) return PunchHighOrLow(attack_jab_left);
+    if (KeyWentUp("D")) return PunchHighOrLow(attack_jab_right);
+    if (KeyWentUp("Space")) return idle();
+    if (KeyWentUp("Q")) return DoStrategy(attack_uppercut_left);
+    if (KeyWentUp("E")) return DoStrategy(attack_uppercut_right);
+    if (KeyWentUp("Z")) return PunchHighOrLow(attack_hook_left);
+    if (KeyWentUp("C")) return PunchHighOrLow(attack_hook_right);
+    if (KeyWentUp("Left")) return DodgeLeft();
+    if (KeyWentUp("Right")) return DodgeRight();
+}
+
+void InputBoxerController::OnGameEvent(const GameEvent& event) {
+    switch (event.eventType) {
+    case GameEvent::PlayerClinch: return Clinch();
+    case GameEvent::PlayerBlock: return Block();
+    case GameEvent::PlayerDodgeLeft: return DodgeLeft();
+    case GameEvent::PlayerDodgeRight: return DodgeRight();
+    case GameEvent::Playeridle: return idle();
+    default: return;
+    }
+}
+
+void InputBoxerController::DoStrategy(Ref<BoxerController> target, Strategy code) {
+    BoxerController::DoStrategy(target, code);
+    if (BoxerUtils::IsBlockBroken(code)) GameEvent::Post(GameEvent::PlayerBlockBroken);
+    if (!BoxerUtils::IsBlock(code)) GameEvent::Post(GameEvent::PlayerNotBlock);
+    if (!BoxerUtils::IsDodge(code)) GameEvent::Post(GameEvent::TimeNormal);
+}
+
+void InputBoxerController::OnBoxerEvent(BoxerInfo::BoxerEvent event) {
+    BoxerController::OnBoxerEvent(event);
+    if (event == BoxerInfo::BoxerEvent::ClinchReady && !std::exchange(ready, true))
+        GameEvent::Post(GameEvent::ClinchReady);
+    if (event == BoxerInfo::BoxerEvent::ClinchUnready) ready = false;
+    for (const auto& [condition, report] : conditionReports) {
+        if (event == condition) GameEvent::Post(report);
+    }
+}
+
+void InputBoxerController::SetDoNextStrategy(bool value) {
+    doNextStrategy = value;
+    GameEvent::Post(GameEvent::TimeNormal);
+}
+
+void InputBoxerController::DodgeLeft() {
+    BoxerController::DodgeLeft();
+    CheckBulletTime();
+}
+
+void InputBoxerController::DodgeRight() {
+    BoxerController::DodgeRight();
+    CheckBulletTime();
+}
+
+void InputBoxerController::CheckBulletTime() {
+    if (!IsPunchComing(bulletTimeWindow)) return;
+    GameEvent::Post(GameEvent::TimeSlow);
+    // A counter-punch may now be queued behind the dodge. The setter would end the slow motion.
+    doNextStrategy = true;
+}
+
+} // namespace Zembra::Korvan

@@ -28,7 +28,7 @@ function(korvan_program name folder)
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
-    add_dependencies(${name} layering)
+    add_dependencies(${name} layering korvan_flags)
   endif()
 endfunction()
 

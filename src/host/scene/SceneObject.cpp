@@ -63,6 +63,12 @@ void SceneObject::Destroy() {
     for (const auto& child : children) child->Destroy();
 }
 
+void SceneObject::KeepAcrossScenes() {
+    if (IsKeptAcrossScenes()) return;
+    SetParent(nullptr);
+    persistent = true;
+}
+
 void SceneObject::SetName(std::string newName) {
     World::Current().Unindex(*this);
     name = std::move(newName);

@@ -39,8 +39,8 @@ public:
     /// Destroys it, with all below it, at the frame's end.
     void Destroy();
     bool IsDoomed() const { return doomed; }
-    /// Keeps its root, with all below that, when another scene is loaded.
-    void KeepAcrossScenes() { Root()->persistent = true; }
+    /// Keeps it, with all below it, when another scene is loaded. It becomes a root, unless it is kept already.
+    void KeepAcrossScenes();
     bool IsKeptAcrossScenes() { return Root()->persistent; }
 
     const std::string& Name() const { return name; }

@@ -3,6 +3,7 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Game/Agenda.h"
 #include "game/Game/KorvanGameInfo.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -30,7 +31,9 @@ public:
     /// Absent outside the bout's scene.
     static Ref<GameManager> GetInstance() { return sInstance; }
     /// Null when the stored parameter is of another kind.
-    static std::shared_ptr<KorvanPlayingSceneParam> SceneParam();
+    static std::shared_ptr<KorvanPlayingSceneParam> SceneParam() {
+        return KorvanSceneParam::Get<KorvanPlayingSceneParam>(R::Scene::KorvanPlaying);
+    }
 
     Ref<SceneObject> playingCamera; ///< Carries a `FollowerCamera` and a `CameraShake`; its parent, a `Tracer`.
     Ref<SceneObject> player1, player2;

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "game/Game/KorvanCommand.h"
+#include "game/Commands/PopupCommands.h"
 
 /// The commands through which a bout changes its screen.
 namespace Zembra::Korvan {
 
-/// Does its work at once and goes on with its chain. What it leaves for later waits in game time.
-class PlayingCommand : public KorvanCommand {
-public:
-    void Execute(Commander& commander, const std::any& argument) final {
-        Run();
-        OnExecuteEnd(commander, argument);
-    }
-
+/// What one of them leaves for later waits in game time, and does not hold up its chain.
+class PlayingCommand : public InstantCommand {
 protected:
-    virtual void Run() = 0;
-
     void HidePopups(std::initializer_list<const char*> names) const;
     /// Sets the flag of the registry's object and of all below it.
     void SetPooledActive(const char* name, bool active) const;
@@ -110,6 +102,9 @@ struct RageWidgets {
     const char* key;    ///< Takes the gauge's place while the rage is full.
     const char* flame;  ///< Marks the place of the fire.
     const char* effect; ///< The fire, for as long as it burns.
+
+    /// When the fire shows, hides it and leaves it in `keeper`: a hidden one cannot be found by name.
+    void HideEffect(Ref<SceneObject>& keeper) const;
 };
 inline constexpr RageWidgets player1RageWidgets{"rageprogress01", "ragefire01", "flame01", "flame01_fx"};
 inline constexpr RageWidgets player2RageWidgets{"inv_rageprogress02", "inv_ragefire02", "flame02", "flame02_fx"};

@@ -36,6 +36,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnPauseButton();
+    void EndPause(void (UIHandlerPausePanel::*wayOut)());
 };
 
 /// Stands with the clinch's tap game, which needs no clicks.

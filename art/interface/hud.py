@@ -6,7 +6,8 @@ from .shapes import box, oval, polar, polygon, slanted, sunburst
 from .sprite import Sprite, icon
 from .svg import clip, fade, fill, line, place, radial, shadowed, solid, text
 
-KEY_SIZE = 88
+KEY_SIZE = 104
+RAGE_TRACK = oval(50, 50, 37.5)
 
 
 def key(picture, caption, rim=PAPER, glow=SLATE):
@@ -29,6 +30,12 @@ def _whirl():
     return "".join(place(fill(tongue, colour), 50, 50, size, angle + lag)
                    for colour, size, lag in ((RED, 96, 0), (ORANGE, 88, 14), (GOLD, 79, 28))
                    for angle in range(0, 360, 40))
+
+
+def _rage_gauge():
+    """A dim flame inside the empty track that the rage ring fills."""
+    return (fill(oval(50, 50, 45), INK, 0.85) + line(oval(50, 50, 45), STEEL, 1.5) + line(RAGE_TRACK, SLATE, 9)
+            + fade(place(emblems.flame(), 50, 43, 38), 0.55) + text("RAGE", 50, 69, 17, PAPER, spacing=0.06))
 
 
 BLOCK_KEY = key(place(gear.glove(), 30, 47, 58, 6) + place(gear.glove(), 70, 47, 58, -6, True), "BLOCK")
@@ -88,6 +95,8 @@ SPRITES = [
          + fill(box(34, 30, 11, 40) + box(55, 30, 11, 40), PAPER), 48),
     icon("UI/Bout.key_tap", key(place(ripple(GOLD), 43, 27, 36) + place(finger(), 50, 52, 58), "TAP!", GOLD, RED), 128),
     icon("UI/Bout.rage_fire", _whirl(), 128),
+    icon("UI/Bout.rage_gauge", _rage_gauge(), 88),
+    icon("UI/Bout.rage_ring", line(RAGE_TRACK, ORANGE, 9) + line(RAGE_TRACK, GOLD, 3), 88),
     icon("UI/Bout.rage_flame", emblems.flame(), 48),
     _clock_plate(),
     _portrait_frame("portrait_red", RED),

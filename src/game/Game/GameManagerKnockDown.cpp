@@ -1,0 +1,82 @@
+#include "framework/Devs/Dev.h"
+#include "game/Achievements/KorvanAchievement.h"
+#include "game/Animation/BoxerAnimationHelper.h"
+#include "game/Boxer/BoxerController.h"
+#include "game/Boxer/BoxerRecover.h"
+#include "game/Game/GameEvent.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/SoundManager.h"
+#include "game/Hud/BoutHints.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+/// Seconds after a get-up, by which the fight panel is back.
+constexpr float rageButtonDelay = 1;
+
+} // namespace
+
+void GameManager::OnBoxerEvent(const BoxerEvent& event) {
+    gameInfo->aggressor = event.aggressor;
+    gameInfo->defender = event.defender;
+    gameInfo->strategy = event.strategy;
+
+    const bool falls = event.state == BoxerEvent::State::Launch && BoxerUtils::IsKnockDown(event.strategy);
+    if (falls && gameInfo->gameState == GameState::Playing && !isOver) KnockDown(event.aggressor, event.defender);
+    if (playerStaminaLow && event.aggressor == gameInfo->player2BoxerController) {
+        blockAnddodge::Getinstence().beginblock("Dodge!");
+    }
+}
+
+void GameManager::KnockDown(const Ref<BoxerController>& fallen, const Ref<BoxerController>& waiter) {
+    GameEvent::Post(GameEvent::KnockDown);
+    GameEvent::Post(GameEvent::DistanceOff);
+    if (const Ref<SceneObject> clinchButton = SceneObject::Find("clinch")) clinchButton->SetActive(false);
+    GetComponent<BoxerRecover>()->willrecover = true;
+    SoundManager::GetInstance().PlayEffectQueue({R::Sound::fx_knock_down, R::Sound::fx_cheer});
+
+    agenda.After(TIME_KNOCKDOWN, [this, fallen, waiter] {
+        if (gameInfo->gameState != GameState::Playing) return;
+        gameInfo->recover = fallen;
+        gameInfo->waiter = waiter;
+        Recover(fallen->playerIndex);
+    });
+}
+
+void GameManager::Recover(int index) {
+    Dev::Log::D("Recover:", index);
+    DisablePauseButton();
+    EnableBoxers(false);
+    gameInfo->gameState = GameState::Recover;
+    const bool isOpponent = index == gameInfo->opponentIndex;
+    if (isOpponent) KorvanAchievement::GetInstance().knockDownOpponent += 1;
+    ++Boxers()[index == 2 ? 1 : 0]->boxerInfo->knockDownCount;
+
+    agenda.After(TIME_TO_RECOVER, [this, index] {
+        if (gameInfo->gameState != GameState::Recover) return;
+        GameEvent::Post(GameEvent::RecoverPrepare, index);
+        GameEvent::Post(GameEvent::TimeNormal);
+        BoxerAnimationHelper::DoAction(gameInfo->recover->Owner(), Strategy::clinch_recover_01);
+    });
+}
+
+void GameManager::RecoverSuccess() {
+    gameInfo->recover->boxerInfo->RecoverSuccess();
+    StandBothUp();
+    gameInfo->gameState = GameState::Playing;
+    agenda.After(rageButtonDelay, [this] { RestoreRageButton(); });
+}
+
+void GameManager::StandBothUp() {
+    EnableBoxers(true);
+    for (const Ref<BoxerController>& boxer : Boxers())
+        BoxerAnimationHelper::DoAction(boxer->Owner(), Strategy::idle_normal);
+}
+
+void GameManager::RestoreRageButton() {
+    if (gameInfo->player1BoxerController->boxerInfo->anger < 1) return;
+    const Ref<SceneObject> panel = SceneObject::Find("fightpanel01");
+    if (const Ref<SceneObject> button = panel ? panel->FindDescendant("ragefire01") : nullptr) button->SetActive(true);
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,77 @@
+#include "game/Data/KorvanSceneParam.h"
+#include "game/Data/PrefKeys.h"
+#include "game/UI/UIEpic/KorvanUIEpic.h"
+#include "game/Utils/R.h"
+#include "host/prefs/Prefs.h"
+#include "host/ui/Widget.h"
+#include "support/EngineTest.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using Screens = KorvanUIEpic::CharacterName;
+using ::testing::ElementsAre;
+
+class MenuFlowTest : public EngineTest {
+protected:
+    void PlaceScreens() {
+        Place(R"({"template": "UI/UIEffect"})");
+        screens = Place(R"({"children": [
+            {"name": "mainmenupanel", "template": "UI/Menu/Screen"},
+            {"name": "shopspecialpanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}},
+            {"name": "buckspanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}}]})");
+        Place(R"({"components": {"KorvanUIEpic": {}}})");
+        flow = KorvanUIEpic::GetInstance();
+    }
+
+    /// The panels that show once the effects are over.
+    std::vector<std::string> Showing() {
+        RunFor(0.5f);
+        std::vector<std::string> names;
+        for (const Ref<Panel>& panel : screens->GetComponentsInChildren<Panel>()) {
+            if (panel->alpha > 0) names.push_back(panel->Name());
+        }
+        return names;
+    }
+
+    Ref<SceneObject> screens;
+    Ref<KorvanUIEpic> flow;
+};
+
+TEST_F(MenuFlowTest, BackLeavesTheWholeShopGroupAndStopsAtTheFirstScreen) {
+    PlaceScreens();
+    const std::pair<const char*, const char*> moves[] = {{Screens::CurrencyCoins, "buckspanel"},
+                                                         {Screens::CurrencyBucks, "buckspanel"},
+                                                         {Screens::Shop, "shopspecialpanel"},
+                                                         {Screens::CurrencyCoins, "buckspanel"}};
+    for (const auto& [screen, panel] : moves) {
+        flow->Usurp(screen);
+        EXPECT_THAT(Showing(), ElementsAre(panel)) << screen;
+    }
+    for (int i = 0; i < 2; ++i) {
+        flow->Suppress();
+        EXPECT_THAT(Showing(), ElementsAre("mainmenupanel"));
+        EXPECT_EQ(flow->potentate->GetName(), Screens::MainMenu);
+    }
+}
+
+TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {
+    using namespace R::Scene;
+    for (const std::string scene : {KorvanPlaying, KorvanBoxer, KorvanSelectBoxer}) {
+        WriteContent("Scenes/" + scene + ".json", R"({"objects": []})");
+    }
+    // Each row's flag stays set for the next.
+    const std::pair<const char*, const char*> cases[] = {{PrefKeys::T_Punch, KorvanPlaying},
+                                                         {PrefKeys::newtutorialPlaying, KorvanBoxer},
+                                                         {PrefKeys::tutorialProfile, KorvanSelectBoxer}};
+    for (const auto& [flag, reached] : cases) {
+        Prefs::SetInt(flag, 1);
+        SceneManager::GetInstance().LoadLevelAsync(KorvanLoading, KorvanSelectBoxer, UICommander::GetInstance());
+        RunFor(1);
+        EXPECT_EQ(SceneLoader::CurrentName(), reached);
+    }
+    EXPECT_EQ(KorvanSceneParam::Get<KorvanBoxerSceneParam>(KorvanBoxer)->sceneType, SceneType::Profile);
+}
+
+} // namespace
+} // namespace Zembra::Korvan

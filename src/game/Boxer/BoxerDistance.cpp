@@ -108,8 +108,13 @@ void BoxerDistance::Move() {
 void BoxerDistance::Shirk() {
     const Ref<BoxerMovement> shirker = GetShirker();
     if (!shirker) return;
-    shirker->Move(GetShirkDirection(shirker->Owner(), GetOppressor()->Owner()) * (Time::Delta() * SHIRK_STEP));
-    SoundManager::GetInstance().PlayEffect(R::Sound::fx_stepnew);
+    const Vec3 direction = GetShirkDirection(shirker->Owner(), GetOppressor()->Owner());
+    // A long frame must not carry him past his target.
+    const float left = glm::distance(shirker->Owner().Position(), targetPosition);
+    shirker->Move(direction * std::min(Time::Delta() * SHIRK_STEP, left));
+    // Started anew in every frame, a footfall would be a buzz.
+    SoundManager& sounds = SoundManager::GetInstance();
+    if (!sounds.IsPlaying(R::Sound::fx_stepnew)) sounds.PlayEffect(R::Sound::fx_stepnew);
 }
 
 void BoxerDistance::Oppress() {
@@ -121,17 +126,19 @@ void BoxerDistance::Oppress() {
 Vec3 BoxerDistance::GetShirkDirection(const SceneObject& shirker, const SceneObject& oppressor) {
     const float left = glm::distance(shirker.Position(), targetPosition);
     const bool isCutOff = glm::distance(oppressor.Position(), targetPosition) < left;
-    if (left < tolerance || targetPosition == Vec3(0) || isCutOff) targetPosition = ChooseTarget(shirker);
+    if (left < tolerance || targetPosition == Vec3(0) || isCutOff) targetPosition = ChooseTarget(shirker, oppressor);
     Dev::DrawLine(shirker.Position(), targetPosition);
     return Normalized(targetPosition - shirker.Position());
 }
 
-Vec3 BoxerDistance::ChooseTarget(const SceneObject& shirker) const {
+Vec3 BoxerDistance::ChooseTarget(const SceneObject& shirker, const SceneObject& oppressor) const {
     const Vec3 aim{RandomOffset(radius), 1, RandomOffset(radius)};
     Vec3 best = aim;
     float bestDistance = farthestCandidate;
     for (const Vec3& step : direc) {
         const Vec3 candidate = shirker.Position() + shirker.Rotation() * step;
+        // The way to the centre often leads through the other boxer.
+        if (glm::distance(candidate, oppressor.Position()) < std::min(SMALL_DISTANCE, curDistance)) continue;
         if (const float distance = glm::distance(candidate, aim); distance < bestDistance) {
             best = candidate;
             bestDistance = distance;

@@ -15,6 +15,7 @@ public:
 
     /// In metres, and metres a second.
     static constexpr float MIDDLE_DISTANCE = 1.2f;
+    static constexpr float SMALL_DISTANCE = 1.1f;
     static constexpr float MOVE_STEP = 0.3f;
     static constexpr float SHIRK_STEP = 1;
     static constexpr float RADIUS = 0.1f;
@@ -58,7 +59,7 @@ private:
     void OnLateUpdate() override;
     void OnGameEvent(const GameEvent& event);
     void OnBoxerEvent(const BoxerEvent& event);
-    Vec3 ChooseTarget(const SceneObject& shirker) const;
+    Vec3 ChooseTarget(const SceneObject& shirker, const SceneObject& oppressor) const;
     float FromCenter(const Ref<SceneObject>& boxer) const { return glm::distance(boxer->Position(), center); }
 
     Ref<BoxerMovement> player1Movement, player2Movement;

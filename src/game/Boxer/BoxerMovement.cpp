@@ -1,7 +1,10 @@
 #include "game/Boxer/BoxerMovement.h"
 
+#include "game/Animation/AnimationUtils.h"
 #include "game/Boxer/BoxerController.h"
 #include "host/time/Time.h"
+
+#include <algorithm>
 
 namespace Zembra::Korvan {
 namespace {
@@ -9,6 +12,9 @@ namespace {
 using enum Strategy;
 
 const Registered<BoxerMovement> registered;
+
+/// The walk clips cover this many metres in a second, and are played up to this much faster to keep up with him.
+constexpr float walkClipSpeed = 0.35f, quickestPace = 2;
 
 Vec3 Flat(Vec3 direction) {
     return {direction.x, 0, direction.z};
@@ -51,7 +57,12 @@ bool BoxerMovement::DoStrategy(Strategy code) {
 
 void BoxerMovement::Move(Vec3 motion) {
     if (!isEnable || !characterController) return;
-    if (DoStrategy(WalkFor(glm::inverse(Owner().Rotation()) * motion))) characterController->Move(motion);
+    const Strategy walk = WalkFor(glm::inverse(Owner().Rotation()) * motion);
+    if (!DoStrategy(walk)) return;
+    characterController->Move(motion);
+    if (Time::Delta() == 0) return;
+    const float pace = glm::length(motion) / Time::Delta() / walkClipSpeed;
+    AnimationUtils::SetSpeed(&Owner(), BoxerUtils::ClipName(walk), std::clamp(pace, 1.0f, quickestPace));
 }
 
 void BoxerMovement::Idle() {

@@ -78,7 +78,8 @@ void ShirkerTicker::Act(AIBoxerInput& input) {
 void ClinchTicker::Act(AIBoxerInput& input) {
     BoxerController& self = *input.boxerController;
     if (self.ragePunching || self.opponent->ragePunching) return;
-    if (BoxerClinch::GetInstance().started || BoxerRecover::GetInstance().started) return;
+    const BoxerRecover& recover = BoxerRecover::GetInstance();
+    if (BoxerClinch::GetInstance().started || recover.started || recover.willrecover) return;
     self.Clinch();
     GameEvent::Post(GameEvent::OppentClinch);
 }

@@ -69,8 +69,12 @@ void BoxerDistance::OnGameEvent(const GameEvent& event) {
     case GameEvent::GamePause: isEnable = false; break;
     case GameEvent::RecoverSuccess:
     case GameEvent::RecoverSuccessBefore3:
-    case GameEvent::GameContinue:
-    case GameEvent::RoundStart: isEnable = true; break;
+    case GameEvent::GameContinue: isEnable = true; break;
+    case GameEvent::RoundStart:
+        // A press left from the last round would slide a boxer who may not walk yet.
+        situation = Situation::Draw;
+        isEnable = true;
+        break;
     case GameEvent::DistancePlayer1:
     case GameEvent::DistancePlayer2:
         if (situation != Situation::Draw) break;

@@ -1,9 +1,11 @@
 #include "game/Boxer/BoxerRecover.h"
 
 #include "framework/Devs/Dev.h"
+#include "framework/Events/Commander.h"
 #include "game/Animation/BoxerAnimationHelper.h"
 #include "game/Boxer/BoxerController.h"
 #include "game/Game/KorvanGameInfo.h"
+#include "game/Hud/PlayingCommands.h"
 #include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan {
@@ -65,6 +67,7 @@ void BoxerRecover::OnGameEvent(const GameEvent& event) {
 
 void BoxerRecover::RecoverPrepare(int playerIndex) {
     Dev::Log::D("RecoverPrepare");
+    Commander::GetInstance().Execute<BlackFadeIn>(true);
     Fallen().SetPosition(recoverPosition);
     Waiter().SetPosition(waiterPosition);
     DoAction(Waiter(), idle_stand);
@@ -73,6 +76,7 @@ void BoxerRecover::RecoverPrepare(int playerIndex) {
 
 Routine BoxerRecover::StartCount(int playerIndex) {
     co_await Wait(blackSeconds);
+    Commander::GetInstance().Execute<BlackFadeIn>(false);
     GameEvent::Post(GameEvent::RecoverStart, playerIndex);
 }
 

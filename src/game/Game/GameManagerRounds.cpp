@@ -82,8 +82,6 @@ void GameManager::GameStart() {
     gameInfo->gameState = GameState::ShowTime;
     StopBoxers();
     GetComponent<RagePunchController>()->NextRoundRagePunch();
-    BoxerRecover& recover = *GetComponent<BoxerRecover>();
-    recover.willrecover = recover.started = false;
 
     GameReset();
     GameReady();

@@ -2,7 +2,9 @@
 
 #include "framework/Devs/Dev.h"
 #include "game/Commands/PopupCommands.h"
+#include "game/Game/GameEvent.h"
 #include "game/Platform/Platform.h"
+#include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
@@ -22,6 +24,13 @@ std::map<std::string_view, WidgetRows::Row>& RowsByName() {
 /// The nation list's own rows ("Nation007") have no slash, and so keep their names.
 std::string_view Normalised(std::string_view widget) {
     return widget.find("Nation/") == std::string_view::npos ? widget : "NewNation";
+}
+
+/// A bout can be paused for as long as its pause button would work.
+bool CanPause() {
+    if (SceneLoader::CurrentName() != R::Scene::KorvanPlaying) return false;
+    const Ref<SceneObject> button = SceneObject::Find("pause01");
+    return button && button->GetComponent<HitArea>()->IsEnabled();
 }
 
 } // namespace
@@ -57,9 +66,22 @@ Ref<SceneObject> KorvanUIHandler::UnderRoot(std::string_view name) {
 void KorvanUIHandler::OnUpdate() {
     if (!Input::KeyWentDown(Input::backKey)) return;
     if (SceneLoader::CurrentName() == R::Scene::KorvanMainMenu) ToggleQuitPopup();
+    if (!CanPause()) return;
+    PauseBout();
+    Platform::ShowAdsBanner();
 }
 
-void KorvanUIHandler::OnFocus(bool) {}
+void KorvanUIHandler::OnFocus(bool focused) {
+    if (focused || !CanPause()) return;
+    Dev::Log::D("游戏暂停");
+    PauseBout();
+}
+
+void KorvanUIHandler::PauseBout() {
+    UIHandlerPausePanel::HideFlames();
+    GameEvent::Post(GameEvent::GamePause);
+    uiSwitcher->Show("pausedpanel");
+}
 
 void KorvanUIHandler::ToggleQuitPopup() {
     if (Time::RealNow() - time <= backKeyPause) return;

@@ -34,7 +34,8 @@ public:
 
 private:
     void OnUpdate() override;
-    void ToggleQuitPopup();
+    static void ToggleQuitPopup();
+    void PauseBout();
 
     static inline double time = 0; ///< Real time of the last back key that counted in the main menu.
 };

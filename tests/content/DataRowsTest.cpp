@@ -145,6 +145,8 @@ TEST_F(DataRows, RingsAndRewardsExist) {
 }
 
 TEST_F(DataRows, EveryRowThatNamesAClassFindsIt) {
+    for (const auto& row : db.GetSkills()) ExpectClass("Skills." + row->UID);
+    for (const auto& row : db.GetRagePunchs()) ExpectClass("RagePunchs." + row->UID);
     for (const auto& row : db.SelectAll<AchievementsRow>()) ExpectClass("Achievements." + row->Achieve);
     for (const auto& row : db.GetShopSpectials()) ExpectClass("Stores." + Invariant::Replace(row->Name, " ", ""));
 }

@@ -41,6 +41,8 @@ public:
     Rows<Player> GetPlayers() { return SelectAll<Player>(); }
     std::shared_ptr<Player> GetPlayer();
     std::shared_ptr<BoxerInfo> GetPlayerInfo();
+    /// Reads the player's row, changes it and stores it as one step, so that nothing saved meanwhile is lost.
+    void ChangePlayer(const std::function<void(const std::shared_ptr<Player>&)>& change);
 
     /// The saved player, then every boxer by `No`. Afterwards the `PendingProfile` is stored.
     BoxerInfos GetBoxerInfos();

@@ -58,6 +58,14 @@ std::shared_ptr<BoxerInfo> KorvanSqlite::GetPlayerInfo() {
     return std::make_shared<BoxerInfo>(players[0], SelectAll<Props>());
 }
 
+void KorvanSqlite::ChangePlayer(const std::function<void(const std::shared_ptr<Player>&)>& change) {
+    Transact([&] {
+        const std::shared_ptr<Player> player = GetPlayer();
+        change(player);
+        InsertOrUpdate(player);
+    });
+}
+
 BoxerInfos KorvanSqlite::ReadPlayersThenStorePending(const Rows<Props>& props) {
     BoxerInfos players;
     AppendModels(players, GetPlayers(), props);

@@ -26,6 +26,8 @@ inline constexpr Key TapHere = "TapHere";
 inline constexpr Key ProfileEnd = "ProfileEnd";         ///< The customisation's tutorial is done.
 inline constexpr Key profilenextbtn = "profilenextbtn"; ///< The profile shows its back button in place of "next".
 
+inline constexpr Key skilllocked = "pref_bool_skilllocked"; ///< The second skill slot is locked; 1 by default.
+
 inline constexpr Key openutilspanel = "openutilspanel"; ///< The way to the boxers' selection: "quick" or "career".
 inline constexpr Key rankpanel = "rankpanel";           ///< The selection opens on the standings.
 

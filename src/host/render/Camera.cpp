@@ -34,7 +34,7 @@ std::vector<Ref<Camera>> Camera::All() {
 void Camera::Describe(Fields& fields) {
     fields("orthographic", orthographic)("fieldOfView", fieldOfView)("orthographicSize", orthographicSize);
     fields("nearClip", nearClip)("farClip", farClip)("depth", depth)("clear", clear)("background", background);
-    fields("layers", layers)("viewport", viewport)("main", main)("onlyBelow", onlyBelow);
+    fields("layers", layers)("viewport", viewport)("main", main)("onlyBelow", onlyBelow)("lensShift", lensShift);
 }
 
 Rect Camera::ScreenRect() const {
@@ -53,12 +53,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 local = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
     const Vec2 share = Vec2(local) / (HalfExtent() * (orthographic ? 1 : local.z));
     const Rect area = ScreenRect();
-    return {area.Center() + share * area.Size() / 2.0f, local.z};
+    return {area.Center() + (share / 2.0f + lensShift) * area.Size(), local.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
     const Rect area = ScreenRect();
-    const Vec2 share = (Vec2(point) - area.Center()) * 2.0f / area.Size();
+    const Vec2 share = ((Vec2(point) - area.Center()) / area.Size() - lensShift) * 2.0f;
     const Vec3 local(share * HalfExtent() * (orthographic ? 1 : point.z), point.z);
     return Owner().Position() + Owner().Rotation() * local;
 }
@@ -74,8 +74,9 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 half = HalfExtent() * (orthographic ? 1 : nearClip);
-    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Mat4 centred = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                      : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    return glm::translate(Mat4(1), Vec3(lensShift * 2.0f, 0)) * centred;
 }
 
 void Camera::OnEnable() {

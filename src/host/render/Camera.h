@@ -43,6 +43,7 @@ public:
     bool orthographic = false;
     float fieldOfView = 60;       ///< Vertical, in degrees.
     float orthographicSize = 240; ///< Half the view's height.
+    Vec2 lensShift{0};            ///< Moves what lies straight ahead off the middle, in shares of the view.
     float nearClip = 0.1f;
     float farClip = 200;
     float depth = 0; ///< A higher one draws later.

@@ -26,7 +26,6 @@ public:
 protected:
     Ref<SceneObject> GetTransform() override { return &uiTable->Owner(); }
 
-private:
     /// Brings a list that has become shorter back into view, once its surplus rows are gone.
     Routine ResetContainer() {
         co_await NextFrame();

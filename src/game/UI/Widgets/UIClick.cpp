@@ -14,6 +14,12 @@ void UIClick::OnCreate() {
     GetComponent<HitArea>()->clicked.Add({this, &UIClick::ButtonClick});
 }
 
+void UIClick::Bind(std::any record, Callback<const std::any&> listener) {
+    obj = std::move(record);
+    ClearListener();
+    onClick.Add(std::move(listener));
+}
+
 void UIClick::ButtonClick() {
     DoAction();
     // A copy, because a listener may bind the row anew.

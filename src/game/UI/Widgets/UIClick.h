@@ -14,6 +14,8 @@ public:
 
     /// For a list row that is bound anew.
     void ClearListener() { onClick.Clear(); }
+    /// Makes `listener` the only one, and `record` what it is handed.
+    void Bind(std::any record, Callback<const std::any&> listener);
     void ButtonClick();
 
 private:

@@ -1,0 +1,35 @@
+// What the widgets of the naming screen do.
+
+#include "framework/Devs/Dev.h"
+#include "game/Commands/NamingCommands.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+void OpenFlags() {
+    Commander::GetInstance().Execute<ChooseNation>();
+    for (const char* name : {"next01", "next02"}) {
+        if (const Ref<SceneObject> part = SceneObject::Find(name)) part->SetActive(false);
+    }
+}
+
+void CloseFlags() {
+    Dev::Log::D("54353454354554354353");
+    Commander::GetInstance().Execute<NewNation>();
+}
+
+void ConfirmName() {
+    if (SceneObjectPool::GetInstance().FindComponent<Label>("name10")->text.empty()) return;
+    Commander::GetInstance().Execute<InitPlayerInfoDone>();
+}
+
+const WidgetRows rows{
+    {{"flag01"}, OpenFlags},
+    {{"NewNation"}, CloseFlags},
+    {{"nameframe100"}, Runs<ChooseName>()},
+    {{"next02"}, ConfirmName},
+};
+
+} // namespace
+} // namespace Zembra::Korvan

@@ -23,7 +23,8 @@ inline constexpr Key RagePunch = "RagePunch"; ///< The number, 1 to 4, of the ra
 /// The main menu's hints: the player has started a bout, and has been to the gym.
 inline constexpr Key TapFight = "TapFight";
 inline constexpr Key TapHere = "TapHere";
-inline constexpr Key ProfileEnd = "ProfileEnd";         ///< The customisation's tutorial is done.
+inline constexpr Key FirstFight = "FirstFight"; ///< The first bout has been started, and the daily bonus not yet shown.
+inline constexpr Key ProfileEnd = "ProfileEnd"; ///< The customisation's tutorial is done.
 inline constexpr Key profilenextbtn = "profilenextbtn"; ///< The profile shows its back button in place of "next".
 
 inline constexpr Key skilllocked = "pref_bool_skilllocked"; ///< The second skill slot is locked; 1 by default.

@@ -68,6 +68,7 @@ Table MakeCharacters() {
 }
 
 AbsUIEpic::Oppositions MakeMenuScreens();
+AbsUIEpic::Oppositions MakeSelectionScreens();
 AbsUIEpic::Oppositions MakeShopScreens();
 AbsUIEpic::Ministers MakePopups();
 

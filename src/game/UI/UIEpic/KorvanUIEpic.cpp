@@ -54,6 +54,7 @@ AbsUIDominator* KorvanUIEpic::GenOriginator() {
 
 AbsUIEpic::Oppositions KorvanUIEpic::GenOppositions() {
     Oppositions screens = MakeMenuScreens();
+    screens.merge(MakeSelectionScreens());
     screens.merge(MakeShopScreens());
     return screens;
 }

@@ -1,0 +1,77 @@
+// The small scripts of the career map and of the career's view of the two boxers.
+
+#include "game/Boxer/InitializerBoxer.h"
+#include "game/Data/BoxerInfo.h"
+#include "game/Data/PrefKeys.h"
+#include "host/prefs/Prefs.h"
+#include "host/ui/Label.h"
+
+#include <fmt/core.h>
+
+namespace Zembra::Korvan {
+namespace {
+
+/// Shows the championship's part of the selection for a player who came by the career map, and hides it in quick play.
+class openutilspanel : public Component {
+public:
+    Ref<SceneObject> utilspanel;
+
+    void Describe(Fields& fields) override { fields("utilspanel", utilspanel); }
+
+private:
+    void OnStart() override {
+        const std::string way = Prefs::GetString(PrefKeys::openutilspanel);
+        if (way == "career" || way == "quick") utilspanel->SetActive(way == "career");
+    }
+};
+
+/// Shows the opponent's place among the boxers of his championship: "4/11".
+class careermach : public Component {
+public:
+    Ref<InitializerBoxer> player2;
+    Ref<Label> txt20;
+
+    void Describe(Fields& fields) override { fields("player2", player2)("txt20", txt20); }
+
+private:
+    void OnUpdate() override {
+        // The `No` before that of each championship's first boxer.
+        static const std::map<std::string, int> offsets{
+            {"Career_1", 1}, {"Career_2", 11}, {"Career_3", 21}, {"Career_4", 31}, {"Career_5", 41}};
+        if (!player2->boxerInfo) return;
+        const Boxer& opponent = *player2->boxerInfo->boxer;
+        const auto offset = offsets.find(opponent.Career);
+        if (offset != offsets.end()) txt20->text = fmt::format("{}/11", opponent.No - offset->second);
+    }
+};
+
+/// Fades one panel along with another.
+class careeritemalph : public Component {
+public:
+    Ref<Panel> careerItem, careermap;
+
+    void Describe(Fields& fields) override { fields("careerItem", careerItem)("careermap", careermap); }
+
+private:
+    void OnLateUpdate() override { careerItem->alpha = careermap->alpha; }
+};
+
+/// A championship's pairing is fixed: this hides the arrows whenever the screen flow has activated them.
+class hidecareerarrow : public Component {
+public:
+    Ref<SceneObject> utilspanel;
+    std::vector<Ref<SceneObject>> arrows;
+
+    void Describe(Fields& fields) override { fields("utilspanel", utilspanel)("arrows", arrows); }
+
+private:
+    void OnLateUpdate() override {
+        utilspanel->SetActive(true);
+        for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+    }
+};
+
+const Registered<openutilspanel, careermach, careeritemalph, hidecareerarrow> registered;
+
+} // namespace
+} // namespace Zembra::Korvan

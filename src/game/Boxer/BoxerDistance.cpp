@@ -21,6 +21,7 @@ constexpr Vec3 direc[] = {
     {0, 0, -0.5f},    {-0.424f, 0, 0.078f}, {0.424f, 0, 0.078f}, {-0.5f, 0, 0},   {0.5f, 0, 0},
     {-0.4f, 0, 0.3f}, {0.4f, 0, 0.3f},      {-0.3f, 0, 0.4f},    {0.3f, 0, 0.4f},
 };
+constexpr float longestStep = 0.5f;
 /// A step that ends farther than this from the aim is not considered.
 constexpr float farthestCandidate = 10;
 
@@ -130,9 +131,15 @@ void BoxerDistance::Oppress() {
 Vec3 BoxerDistance::GetShirkDirection(const SceneObject& shirker, const SceneObject& oppressor) {
     const float left = glm::distance(shirker.Position(), targetPosition);
     const bool isCutOff = glm::distance(oppressor.Position(), targetPosition) < left;
-    if (left < tolerance || targetPosition == Vec3(0) || isCutOff) targetPosition = ChooseTarget(shirker, oppressor);
+    // A target is kept from one press to the next, and both may have moved since.
+    const bool isStale = left > longestStep + tolerance || Crowds(targetPosition, oppressor);
+    if (left < tolerance || isCutOff || isStale) targetPosition = ChooseTarget(shirker, oppressor);
     Dev::DrawLine(shirker.Position(), targetPosition);
     return Normalized(targetPosition - shirker.Position());
+}
+
+bool BoxerDistance::Crowds(Vec3 place, const SceneObject& other) const {
+    return glm::distance(place, other.Position()) < std::min(SMALL_DISTANCE, curDistance);
 }
 
 Vec3 BoxerDistance::ChooseTarget(const SceneObject& shirker, const SceneObject& oppressor) const {
@@ -142,7 +149,7 @@ Vec3 BoxerDistance::ChooseTarget(const SceneObject& shirker, const SceneObject& 
     for (const Vec3& step : direc) {
         const Vec3 candidate = shirker.Position() + shirker.Rotation() * step;
         // The way to the centre often leads through the other boxer.
-        if (glm::distance(candidate, oppressor.Position()) < std::min(SMALL_DISTANCE, curDistance)) continue;
+        if (Crowds(candidate, oppressor)) continue;
         if (const float distance = glm::distance(candidate, aim); distance < bestDistance) {
             best = candidate;
             bestDistance = distance;

@@ -59,6 +59,8 @@ private:
     void OnLateUpdate() override;
     void OnGameEvent(const GameEvent& event);
     void OnBoxerEvent(const BoxerEvent& event);
+    /// Whether a step to that place would take a boxer inside the other one's guard.
+    bool Crowds(Vec3 place, const SceneObject& other) const;
     Vec3 ChooseTarget(const SceneObject& shirker, const SceneObject& oppressor) const;
     float FromCenter(const Ref<SceneObject>& boxer) const { return glm::distance(boxer->Position(), center); }
 

@@ -30,7 +30,7 @@ def _spatter(x, y, heading, lot):
 def _blood():
     lot = random.Random(7)
     sources = ((6, 22, 115), (312, 34, 245), (22, 172, 50), (300, 168, 310), (316, 110, 275))
-    return _vignette(BLOOD, 1.04) + blur("".join(_spatter(*source, lot) for source in sources), 0.35)
+    return _vignette(BLOOD, 0.9) + blur("".join(_spatter(*source, lot) for source in sources), 0.35)
 
 
 SPRITES = [

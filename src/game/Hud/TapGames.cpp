@@ -34,6 +34,14 @@ float Worn(float decay, int count) {
     return std::pow(decay, static_cast<float>(std::max(count - 1, 0)));
 }
 
+float ClinchGain() {
+    using namespace GlobalHelper;
+    const KorvanGameInfo& gameInfo = KorvanGameInfo::GetInstance();
+    const BoxerInfo& first = *gameInfo.player1BoxerController->boxerInfo;
+    const BoxerInfo& second = *gameInfo.player2BoxerController->boxerInfo;
+    return ClinchIncPerTap * first.Power() / second.Power() * Worn(ClinchDecay, first.clinchCount);
+}
+
 } // namespace
 
 void TapGame::OnCreate() {
@@ -113,13 +121,7 @@ void UITapClinch::ClinchUnready() {
 }
 
 void UITapClinch::StartTap() {
-    using namespace GlobalHelper;
-    const KorvanGameInfo& gameInfo = KorvanGameInfo::GetInstance();
-    const BoxerInfo& first = *gameInfo.player1BoxerController->boxerInfo;
-    const BoxerInfo& second = *gameInfo.player2BoxerController->boxerInfo;
-
-    const float gain = ClinchIncPerTap * first.Power() / second.Power() * Worn(ClinchDecay, first.clinchCount);
-    StartMeter(ClinchBarDefault, ClinchDecPerSec, gain);
+    StartMeter(GlobalHelper::ClinchBarDefault, GlobalHelper::ClinchDecPerSec, ClinchGain());
     startTime = Time::Now();
     GameEvent::Post(GameEvent::TimeNormal);
 }
@@ -130,6 +132,8 @@ void UITapClinch::OnUpdate() {
     clinchProgress->fillAmount = quickTap->Progress();
     const auto seconds = static_cast<float>(Time::Now() - startTime);
     quickTap->decreaseScoreStep = ClinchDecPerSec * std::pow(ClinchDecPlus, seconds / ClinchTimeStep);
+    // The boxer counts this clinch on the same event that starts the game, and may hear it later.
+    quickTap->increaseScoreStep = ClinchGain();
 }
 
 void UITapClinch::OnFullScore() {

@@ -128,17 +128,17 @@ void SelectBoxerCareer::Run() {
 }
 
 void SelectBoxerCameraShow::Run() {
-    for (const Corner& corner : {red, blue}) goPool->FindComponent<Camera>(corner.camera)->SetEnabled(on);
+    for (const Corner& corner : {red, blue}) goPool->FindComponent<Camera>(corner.camera)->SetEnabled(show);
 }
 
 void SelectBoxerCareerShow::Run() {
-    SetPopup(*uiSwitcher, careerView, on);
+    SetPopup(*uiSwitcher, careerView, show);
 }
 
 void SelectBoxerRankShow::Run() {
-    if (on && !SelectionParam().career) return;
-    goPool->Find("rankspanel")->SetActiveRecursively(on);
-    if (!on) return;
+    if (show && !SelectionParam().career) return;
+    goPool->Find("rankspanel")->SetActiveRecursively(show);
+    if (!show) return;
 
     Rows<CareerManager::StatInfo> standings;
     for (const CareerManager::StatInfo& line : CareerManager(SelectionParam().career).GetStatInfos()) {

@@ -19,11 +19,6 @@ UIGallery& RingCarousel(SceneObjectPool& pool) {
     return *pool.FindComponent<UIGallery>("scene_uigallery");
 }
 
-template <class Stepper>
-void Step(Stepper& stepper, bool next) {
-    next ? stepper.Next() : stepper.Last();
-}
-
 } // namespace
 
 void SelectScene::HideBoxerPopups() {
@@ -54,15 +49,15 @@ void SelectSceneBack::Run() {
 }
 
 void SelectSceneNext::Run() {
-    Step(RingCarousel(*goPool), on);
+    Step(RingCarousel(*goPool));
 }
 
 void RoundCountNext::Run() {
-    Step(Rings(*goPool).roundCount, on);
+    Step(Rings(*goPool).roundCount);
 }
 
 void RoundTimeNext::Run() {
-    Step(Rings(*goPool).roundTime, on);
+    Step(Rings(*goPool).roundTime);
 }
 
 void UnlockScene::Run() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Commands/PopupCommands.h"
+#include "game/Commands/MenuCommands.h"
 #include "game/Data/KorvanSceneParam.h"
 
 /// The commands of the scene in which the ring and the boxers are chosen. They find its objects in the registry.
@@ -12,13 +12,19 @@ KorvanSelectBoxerParam& SelectionParam();
 /// When no energy is left for a bout, opens that pop-up and answers true.
 bool OfferEnergyIfSpent(std::string_view popupName);
 
-/// A command that goes either way: to show or to hide, forwards or backwards.
-class TwoWayCommand : public InstantCommand {
+/// Base of the commands that step forwards, or backwards, through something that wraps.
+class StepCommand : public InstantCommand {
 public:
-    explicit TwoWayCommand(bool showOrNext) : on(showOrNext) {}
+    explicit StepCommand(bool forwards) : next(forwards) {}
 
 protected:
-    const bool on;
+    template <class Stepper>
+    void Step(Stepper& stepper) const {
+        next ? stepper.Next() : stepper.Last();
+    }
+
+private:
+    bool next;
 };
 
 // The ring and the rounds (RingCommands.cpp)
@@ -43,18 +49,18 @@ class SelectSceneBack : public InstantCommand {
     void Run() override;
 };
 
-class SelectSceneNext : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class SelectSceneNext : public StepCommand {
+    using StepCommand::StepCommand;
     void Run() override;
 };
 
-class RoundCountNext : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class RoundCountNext : public StepCommand {
+    using StepCommand::StepCommand;
     void Run() override;
 };
 
-class RoundTimeNext : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class RoundTimeNext : public StepCommand {
+    using StepCommand::StepCommand;
     void Run() override;
 };
 
@@ -85,20 +91,20 @@ class SelectBoxerCareer : public InstantCommand {
 };
 
 /// Shows or hides the two models,
-class SelectBoxerCameraShow : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class SelectBoxerCameraShow : public FlagCommand {
+    using FlagCommand::FlagCommand;
     void Run() override;
 };
 
 /// the championship's title and buttons,
-class SelectBoxerCareerShow : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class SelectBoxerCareerShow : public FlagCommand {
+    using FlagCommand::FlagCommand;
     void Run() override;
 };
 
 /// or its standings.
-class SelectBoxerRankShow : public TwoWayCommand {
-    using TwoWayCommand::TwoWayCommand;
+class SelectBoxerRankShow : public FlagCommand {
+    using FlagCommand::FlagCommand;
     void Run() override;
 };
 

@@ -42,7 +42,6 @@ void GameManager::Describe(Fields& fields) {
     fields("player1WaitingPosition", player1WaitingPosition)("player2WaitingPosition", player2WaitingPosition);
     fields("player1ReadyPosition", player1ReadyPosition)("player2ReadyPosition", player2ReadyPosition);
     fields("player1RestPosition", player1RestPosition)("player2RestPosition", player2RestPosition);
-    fields("walkInCameraPosition", walkInCameraPosition);
     fields("playerPlayingPositionOffset", playerPlayingPositionOffset);
     fields("playerPlayingRotationOffset", playerPlayingRotationOffset);
     fields("playerRestPositionOffset", playerRestPositionOffset);

@@ -42,7 +42,6 @@ public:
     Vec3 player1WaitingPosition{-2.5f, 1.05f, 0}, player2WaitingPosition{2.5f, 1.05f, 0};
     Vec3 player1ReadyPosition{-0.6f, 1.05f, 0}, player2ReadyPosition{0.6f, 1.05f, 0};
     Vec3 player1RestPosition{-2.3f, 1.05f, 2.3f}, player2RestPosition{2.3f, 1.05f, -2.3f};
-    Vec3 walkInCameraPosition{0, 3.6f, -2.8f};
 
     /// For the camera's `FollowerCamera`.
     Vec3 playerPlayingPositionOffset{0.4f, 1.55f, -1.6f}, playerPlayingRotationOffset{0, -70, 0};

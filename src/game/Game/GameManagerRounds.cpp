@@ -98,8 +98,6 @@ void GameManager::GameReady() {
     Commander::GetInstance().Execute<PlayingRoundTitleHide>();
     Dev::Log::D("ReadyPlayer2");
     WalkIn(*player2, player2WaitingPosition, player2ReadyPosition, {this, &GameManager::PostRoundStart});
-    // The walk-in opens on a wide shot, from which the camera swings in behind the player.
-    CameraHolder().SetPosition(walkInCameraPosition);
 }
 
 void GameManager::PostRoundStart() {

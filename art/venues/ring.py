@@ -11,7 +11,7 @@ from venues.finishes import BLUE, CHARCOAL, CREAM, RED
 CANVAS_Y = 1.05
 _EDGE, _POST, _ROPE = 3.55, 3.36, 3.05  # Distances from the middle.
 _ROPE_HEIGHTS = (0.36, 0.66, 0.96, 1.26)
-_PADS = (CREAM, RED, CREAM, BLUE)  # In the order of `Stage.around`; player 1 rests in the red corner.
+_PADS = (CREAM, BLUE, CREAM, RED)  # In the order of `Stage.around`; player 1 rests in the red corner.
 _STEEL = "#8a8e96"
 
 
@@ -51,7 +51,7 @@ def _canvas(style):
         x, y = np.sin(np.radians(turn)), -np.cos(np.radians(turn))
         canvas.text("KORVAN", 3.22 * x, _EDGE + 3.22 * y, 0.3, style.badge[2], SLANTED, turn=turn + 180, alpha=0.7)
         canvas.text(style.motto, 2.35 * x, _EDGE + 2.35 * y, 0.42, style.badge[0], fit=3, turn=turn + 180, alpha=0.7)
-    for side, color in ((1, RED), (-1, BLUE)):
+    for side, color in ((1, BLUE), (-1, RED)):
         canvas.polygon([(side * x, _EDGE - side * y) for x, y in ((2.9, 2.9), (1.9, 2.9), (2.9, 1.9))], color)
     for x in (-1.75, 0, 1.75):
         canvas.rect(x, _EDGE, 0.012, 2 * _EDGE, "#000000", alpha=0.16)

@@ -54,7 +54,7 @@ protected:
 TEST_F(BoutFlow, AKnockOutWinPaysThePrizeOnce) {
     Fight({.arrange = GlassJaw}, [&] {
         const int before = Coins();
-        Film("entrance", {0.05, 0.7, 0.4, 1.3, 1.5, 3.6});
+        Film("entrance", {0.3, 0.45, 0.4, 1.3, 1.5, 3.6});
         KnockOpponentDown();
         Film("knockdown", {0.3, 1.2, 5});
         EXPECT_GT(TimesHeard("fx_punch_hit"), 0);

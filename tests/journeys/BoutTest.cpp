@@ -6,6 +6,7 @@
 #include "game/Game/RoundManager.h"
 #include "game/Utils/R.h"
 #include "host/core/Random.h"
+#include "host/render/Camera.h"
 #include "host/scene/SceneLoader.h"
 #include "journeys/BoutJourney.h"
 
@@ -28,6 +29,11 @@ int Coins() {
 
 float Fought() {
     return Timer::GetInstance(GameTimer::timerName).totalTime;
+}
+
+bool IsInFrame(const BoxerController& boxer) {
+    const Vec3 head = Camera::Main()->WorldToScreen(boxer.head->Position());
+    return head.z > 0 && Camera::Main()->ScreenRect().Contains(head);
 }
 
 class BoutFlow : public BoutJourney {
@@ -84,7 +90,11 @@ TEST_F(BoutFlow, AKnockOutLossPaysATenth) {
         const int before = Coins();
         WaitUntil(
             "a knock-down", [this] { return TimesPosted(GameEvent::KnockDown) > 0; }, 60);
-        Film("down", {0.3, 1.2, 5});
+        EXPECT_TRUE(IsInFrame(Player1()) && IsInFrame(Player2()));
+        Film("fall", {0.3, 1.2});
+        EXPECT_TRUE(IsInFrame(Player1()) && IsInFrame(Player2()));
+        Film("count", {5});
+        EXPECT_TRUE(IsInFrame(Player1()));
         WaitUntil("the count to end", [] { return GameManager::GetInstance()->IsOver(); });
         Film("loss", {0.7, 2.3, 2});
         WaitForBoard();

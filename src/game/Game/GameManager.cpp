@@ -14,6 +14,7 @@
 #include "game/Hud/BoutHints.h"
 #include "game/Hud/PlayingCommands.h"
 #include "host/prefs/Prefs.h"
+#include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan {
@@ -130,6 +131,7 @@ void GameManager::Playing() {
 }
 
 void GameManager::PlayingTutorial() {
+    Instantiate("Scene/Sparring", Pooled("Environment"));
     player1->SetPosition(player1ReadyPosition);
     player2->SetPosition(player2ReadyPosition);
     gameInfo->playerIndex = 1;

@@ -12,7 +12,6 @@
 #include "game/UI/Adapter/BeltAdapter.h"
 #include "game/UI/Adapter/UIProfileItemListAdapter.h"
 #include "game/UI/Adapter/UIProfileListAdapter.h"
-#include "game/UI/Handler/UIHandlerProfile.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/Utils/R.h"
 
@@ -35,6 +34,8 @@ void Execute(Options&&... options) {
 void UIHandlerBoxer::OnStart() {
     const std::shared_ptr<BoxerInfo> info = KorvanSqlite::GetInstance().GetPlayerInfo();
     Execute<InitBoxerInfo>(model, info);
+    gymAdapter->boxerInfo = info;
+    gymAdapter->SetInfo();
     InitSelectType();
 }
 
@@ -71,7 +72,7 @@ bool UIHandlerBoxer::OnHandleAction(UIAction, const std::string&, UIEvent& uiEve
     } else if (name.find("Props") != std::string::npos) {
         TryOn(uiEvent.Owner());
     } else {
-        return false;
+        return HandleGymWidget(name);
     }
     return true;
 }
@@ -92,16 +93,6 @@ Routine UIHandlerBoxer::Props0() {
     co_await Wait(firstCategoryDelay);
     // The first one, unless a quick player has turned the carousel already.
     Execute<ProfileChoose>(GetComponent<UIProfileListAdapter>()->CurrentIndex());
-}
-
-void UIHandlerBoxer::Gym() {
-    Dev::Log::D("Gym");
-    uiSwitcher->Show("gympanel");
-    uiSwitcher->HidePopup(UIHandlerProfile::skillPopup);
-    uiSwitcher->HidePopup(UIHandlerProfile::punchPopup);
-    // This panel covers the other half of the screen, so the boxer changes sides.
-    Vec2& shift = SceneObjectPool::GetInstance().FindComponent<Camera>("PlayerCamera")->lensShift;
-    shift.x = -std::abs(shift.x);
 }
 
 void UIHandlerBoxer::Back() {

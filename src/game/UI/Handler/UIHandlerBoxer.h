@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/Data/BoxerInfo.h"
+#include "game/Gym/GymManager.h"
+#include "game/UI/Adapter/GymAdapter.h"
 #include "game/UI/Handler/UIHandler.h"
 
 namespace Zembra::Korvan {
@@ -9,6 +10,9 @@ namespace Zembra::Korvan {
 /// the gym panel, as the scene's parameter says; it tries items on, sells attribute points and starts the exercises.
 class UIHandlerBoxer : public UIHandler {
 public:
+    Ref<GymAdapter> gymAdapter;
+
+    void Describe(Fields& fields) override { fields("gymAdapter", gymAdapter); }
     bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
 
     /// These show the customisation, or the gym panel.
@@ -27,6 +31,16 @@ private:
     void ChangeCategory(bool next);
     Routine DoSomeThingInDelay();
     void TryOn(const SceneObject& row);
+
+    // The gym panel (UIHandlerBoxerGym.cpp)
+
+    bool HandleGymWidget(const std::string& name);
+    /// Sells the training, if the player can pay for it.
+    void Pt(const PaymentTraining& training);
+    /// Leaves for the exercise, if any of it is left.
+    void Gym(ExerciseType exercise);
+    static bool CanGym(ExerciseType exercise) { return GymManager::Count(exercise) > 0; }
+    static void CannotGym(ExerciseType exercise);
 
     bool boxerinfoFlag = false; ///< The model wears something on trial.
     bool canchange = true;      ///< False while a change of category settles.

@@ -7,8 +7,8 @@
 namespace Zembra::Korvan {
 namespace {
 
-/// What the gym panel sells: rage punches, skills and attribute points.
-class AbilitiesJourney : public Journey {
+/// The gym panel: rage punches, skills, attribute points and the allowance of exercises.
+class GymPanelJourney : public Journey {
 protected:
     static KorvanSqlite& Db() { return KorvanSqlite::GetInstance(); }
 
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(AbilitiesJourney, ARagePunchIsBoughtOnceAndThenSwappedFreely) {
+TEST_F(GymPanelJourney, ARagePunchIsBoughtOnceAndThenSwappedFreely) {
     Launch(GymPanel(1600, 0), [&] {
         game->Step(1);
         Shot("gym_panel");
@@ -52,7 +52,7 @@ TEST_F(AbilitiesJourney, ARagePunchIsBoughtOnceAndThenSwappedFreely) {
     });
 }
 
-TEST_F(AbilitiesJourney, TheSecondSkillSlotCostsThirtyBucks) {
+TEST_F(GymPanelJourney, TheSecondSkillSlotCostsThirtyBucks) {
     Launch(GymPanel(800, 29), [&] {
         Click("ragepunch+");
         Click("Skill000/btn31");
@@ -87,6 +87,61 @@ TEST_F(AbilitiesJourney, TheSecondSkillSlotCostsThirtyBucks) {
 
         Click("btn11gym");
         WaitForScene("KorvanMainMenu");
+    });
+}
+
+TEST_F(GymPanelJourney, AttributePointsCostCoinsThenBucksAndEndAtTheCap) {
+    const auto seasoned = [options = GymPanel(340, 2)] {
+        options.prepare();
+        Db().ChangePlayer([](const std::shared_ptr<Player>& player) {
+            player->Speed = 110;
+            player->Health = 999;
+        });
+    };
+    Launch({.scene = "KorvanBoxer", .prepare = seasoned}, [&] {
+        game->Step(1);
+        Shot("training");
+        EXPECT_EQ(TextOf("addexp05/label"), "Max");
+        EXPECT_EQ(SpriteOf("addexp03/currency"), "money_01");
+        for (const char* button : {"addexp05", "addexp01", "addexp01", "addexp02", "addexp03", "addexp04"})
+            Click(button);
+        EXPECT_EQ(TextOf("power/value"), "102");
+        EXPECT_EQ(TextOf("addexp01/label"), "150/+1");
+        Click("addexp01");
+        EXPECT_EQ(Db().GetCoins(), 340 - 50 - 100 - 50 - 50);
+        EXPECT_EQ(Db().GetBucks(), 0);
+        EXPECT_EQ(KorvanAchievement::GetInstance().attributeBuy.Get(), 5);
+    });
+    Launch(GymPanel(0, 0), [&] {
+        const std::shared_ptr<Player> player = Db().GetPlayer();
+        EXPECT_THAT((std::array{player->Power, player->Resistance, player->Speed, player->Stamina, player->Health}),
+                    ::testing::ElementsAre(102, 101, 111, 101, 999));
+    });
+}
+
+TEST_F(GymPanelJourney, AnExerciseComesBackSixHoursLaterWhileTheGameIsClosed) {
+    using namespace std::chrono_literals;
+    Launch(GymPanel(0, 0), [&] {
+        Click("training02");
+        EXPECT_EQ(KorvanSceneParam::Get<KorvanGymSceneParam>("KorvanGym")->exerciseType, ExerciseType::Squat);
+    });
+
+    LaunchOptions tooEarly = GymPanel(0, 0);
+    tooEarly.closedFor = 5h + 30min;
+    Launch(tooEarly, [&] {
+        game->Step(1);
+        Shot("exercise_used");
+        EXPECT_FALSE(CanPress("training02"));
+        EXPECT_TRUE(CanPress("training01"));
+        EXPECT_THAT(TextOf("refill"), ::testing::StartsWith("DAILY TRAINING\nRefresh  00:29:5"));
+    });
+
+    // The refill falls due in the main menu, where no gym panel listens.
+    Launch({.closedFor = 30min}, [&] {
+        Click("btn_mm_gym", 30);
+        WaitForScene("KorvanBoxer");
+        WaitUntil(
+            "the refill", [] { return CanPress("training02"); }, 1);
     });
 }
 

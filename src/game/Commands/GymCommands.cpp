@@ -1,0 +1,19 @@
+#include "game/Commands/GymCommands.h"
+
+#include "framework/Times/BgTimer.h"
+#include "game/Global/KorvanTimer.h"
+#include "host/core/Log.h"
+
+namespace Zembra::Korvan {
+namespace {
+constexpr double refillHours = 6;
+}
+
+void GymCheck::Run() {
+    BgTimer& timers = BgTimer::GetInstance();
+    if (timers.GetItem(KorvanTimer::Session::gymRefresh)) return;
+    HostLog::Write("TimerTraining");
+    timers.Add({KorvanTimer::Session::gymRefresh, DateTime::Now().AddHours(refillHours)});
+}
+
+} // namespace Zembra::Korvan

@@ -61,6 +61,12 @@ TEST_F(Exchange, EachOfTheTwelvePunchesLandsOnceAndEndsInTheGuard) {
     }
 }
 
+TEST_F(Exchange, AJabLandsEvenAtTenFramesASecond) {
+    red->DoStrategy(attack_jab_left);
+    for (int i = 0; i < 10; ++i) engine->RunFrame(0.1f);
+    EXPECT_THAT(Taken(blue), ElementsAre(attack_jab_left));
+}
+
 TEST_F(Exchange, DamageAndRageFollowPowerGuardStaminaAndSkills) {
     const struct {
         const char* what;

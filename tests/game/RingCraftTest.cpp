@@ -5,6 +5,8 @@
 #include "game/Data/PrefKeys.h"
 #include "host/prefs/Prefs.h"
 
+#include <set>
+
 namespace Zembra::Korvan {
 namespace {
 
@@ -97,6 +99,30 @@ TEST_F(Ring, TwoComputerBoxersKeepTradingPunchesAtArmsLengthInsideTheRopes) {
         for (const BoxerEvent& action : actions) seen.push_back(action.strategy);
     }
     EXPECT_THAT(seen, AllOf(Contains(Truly(IsDodge)), Contains(Truly(IsWalk))));
+}
+
+TEST_F(Ring, TheComputerAnswersEachPunchWithItsOwnGuardOrDodge) {
+    Enter<BoxerController, AIBoxerController>();
+    blue->boxerInfo->boxer->ATK_AI = 0;
+    blue->boxerInfo->boxer->DEF_AI = 1;
+    red->Owner().SetPosition({-2.5f, 1.05f, 0});
+    const std::pair<Strategy, std::set<Strategy>> answers[] = {
+        {attack_jab_left, {block_normal, dodge_left_01}}, {attack_uppercut_right, {block_normal, dodge_right_02}},
+        {attack_hook_left, {block_right, dodge_left_03}}, {attack_hook_right, {block_left, dodge_right_03}},
+        {attack_hook_left_down, {dodge_left_02}},         {attack_jab_right_down, {dodge_right_02}}};
+    for (const auto& [punch, expected] : answers) {
+        actions.clear();
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            red->DoStrategy(blue, punch);
+            RunFor(0.35f);
+            blue->DoStrategy(red, idle_normal);
+        }
+        std::set<Strategy> given;
+        for (const Strategy code : Started(blue)) {
+            if (!IsIdle(code)) given.insert(code);
+        }
+        EXPECT_EQ(given, expected) << ClipName(punch);
+    }
 }
 
 TEST_F(Ring, TheComputerTriesOneClinchForEachFallOfHisHealth) {

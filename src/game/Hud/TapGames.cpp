@@ -184,7 +184,8 @@ void UITapRecover::CountOverComputerBoxer() {
     const float recoverScale = KorvanGameInfo::GetInstance().player2BoxerController->recoverScale;
     Dev::Log::D("AI被击倒站起判断");
     Dev::Log::D(recoverScale);
-    if (recoverScale < computerGetUpScale) return;
+    isComputerRising = recoverScale >= computerGetUpScale;
+    if (!isComputerRising) return;
 
     const auto getUp = [this] {
         if (recoverTimer->isRunning) OnFullScore();
@@ -203,6 +204,7 @@ void UITapRecover::StopTap() {
     StopMeter();
     // The next boxer to fall follows this meter too, and must start from the canvas.
     quickTap->currentScore = 0;
+    isComputerRising = false;
     UISwitcher::GetInstance().HidePopup("ui_recover_time");
     recoverTime->text.clear();
 }
@@ -211,7 +213,9 @@ void UITapRecover::OnUpdate() {
     const float share = barFollowPerSecond * Time::Delta();
     recoverProgress->fillAmount = Lerp(recoverProgress->fillAmount, quickTap->Progress(), share);
     if (const Ref<BoxerRecover> boxerRecover = BoxerRecover::Existing()) {
-        boxerRecover->progress = Lerp(boxerRecover->progress, quickTap->Progress(), share);
+        // The computer's boxer has no meter: he rises with the count, and does not spring up from the canvas.
+        const float goal = isComputerRising ? recoverTimer->totalTime / computerGetUpSeconds : quickTap->Progress();
+        boxerRecover->progress = Lerp(boxerRecover->progress, goal, share);
     }
 
     const int time = static_cast<int>(recoverTimer->totalTime);

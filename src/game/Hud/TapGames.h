@@ -95,6 +95,7 @@ private:
     Ref<Timer> recoverTimer;
     int last = 0; ///< The number called last.
     int recoverIndex = 0;
+    bool isComputerRising = false;
 };
 
 } // namespace Zembra::Korvan

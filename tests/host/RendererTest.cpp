@@ -156,6 +156,13 @@ TEST_F(RendererTest, WhatIsFramedAtTheDesignSizeStaysFramedInEveryWindow) {
         const Ray ray = camera->ScreenPointToRay(onScreen);
         EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, topRight)), topRight), 0.001f);
     }
+
+    camera->lensShift = {0.25f, 0};
+    const Vec3 ahead = camera->Owner().Position() + Vec3(0, 0, 3);
+    const Vec4 drawn = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(ahead, 1);
+    EXPECT_FLOAT_EQ(drawn.x / drawn.w, 0.5f);
+    EXPECT_FLOAT_EQ(camera->WorldToScreen(ahead).x, 0.75f * Screen::Width());
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(camera->WorldToScreen(ahead)), ahead), 0.001f);
 }
 
 TEST_F(RendererTest, AnOwnMaterialIsCopiedOnceAndNeverSharedWithAClone) {

@@ -56,6 +56,7 @@ TEST_F(GymPanelJourney, TheSecondSkillSlotCostsThirtyBucks) {
     Launch(GymPanel(800, 29), [&] {
         Click("ragepunch+");
         Click("Skill000/btn31");
+        game->Step(0.5);
         Shot("skills");
         Click("close_skill");
         EXPECT_EQ(SpriteOf("ragepunch01"), "skill_01");

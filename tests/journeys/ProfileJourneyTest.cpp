@@ -134,7 +134,12 @@ TEST_F(ProfileJourney, AnItemOfEachCategoryIsTriedOnBoughtAndWornAfterARestart) 
         }
         return static_cast<std::size_t>(item - items.begin());
     };
-    const auto expectAllWorn = [&](const BoxerInfo& boxer) {
+    const auto expectAllWornInABout = [&](const std::string& shot) {
+        for (const char* button : {"btn_mm_quickplay", "btn_ss_next", "fight01"}) Click(button, 30);
+        WaitForScene("KorvanPlaying");
+        game->Step(3);
+        Shot(shot);
+        const BoxerInfo& boxer = Model();
         for (const auto& category : Db().SelectAll<PropsType>()) {
             const Rows<Props> items = Db().GetProps(*category);
             EXPECT_TRUE(boxer.Equiped(*items[choiceOf(items)])) << category->Name;
@@ -166,14 +171,16 @@ TEST_F(ProfileJourney, AnItemOfEachCategoryIsTriedOnBoughtAndWornAfterARestart) 
             Click("inv_arrows3");
         }
         WaitForCategory("Skin");
-        expectAllWorn(Model());
+        Click("btn11profile");
+        expectAllWornInABout("bout");
     });
     Launch({}, [&] {
         Click("btn_mm_profile", 30);
         WaitForScene("KorvanBoxer");
         WaitForCategory("Skin");
         EXPECT_EQ(SpriteOf("beltframe02"), "belt_01");
-        expectAllWorn(Model());
+        Click("btn11profile");
+        expectAllWornInABout("bout_after_restart");
     });
 }
 

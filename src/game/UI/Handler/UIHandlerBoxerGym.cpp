@@ -55,7 +55,7 @@ void UIHandlerBoxer::Gym() {
     uiSwitcher->HidePopup(UIHandlerProfile::skillPopup);
     uiSwitcher->HidePopup(UIHandlerProfile::punchPopup);
 
-    SceneObjectPool::GetInstance().FindComponent<Camera>("PlayerCamera")->lensShift.x = boxerBesideGymPanel;
+    Camera::Main()->lensShift.x = boxerBesideGymPanel;
 }
 
 bool UIHandlerBoxer::HandleGymWidget(const std::string& name) {

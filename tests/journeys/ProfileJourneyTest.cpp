@@ -198,15 +198,16 @@ TEST_F(ProfileJourney, WhatIsOnlyTriedOnIsNeverKept) {
         Click("arrows2");
         WaitForCategory("Back Tattoo");
         Click(Row(1));
-        Click(Row(1) + "/btn10");
-        EXPECT_EQ(Db().GetCoins(), 50);
-        EXPECT_FALSE(Db().Own("TattoBack_02"));
 
         // A swipe over the categories takes it off, as the arrows do.
         game->Swipe({0.25f, 0.31f}, {0.29f, 0.31f});
         WaitForCategory("Arm Tattoo");
         EXPECT_EQ(Model().boxer->TattoBack, "TattoBack_01");
         EXPECT_EQ(Db().GetPlayer()->TattoBack, "TattoBack_01");
+
+        Click(Row(1) + "/btn10");
+        EXPECT_EQ(Db().GetCoins(), 50);
+        EXPECT_EQ(Db().GetPlayer()->TattoShoulder, "TattoShoulder_01") << "he cannot afford it";
     });
 }
 

@@ -156,6 +156,28 @@ TEST_F(BoutFlow, ContinuingWithinAKnockDownLeavesTheClockAndTheFallenBoxerStoppe
     });
 }
 
+TEST_F(BoutFlow, APauseInTheVeryFrameOfTheBellOrOfAKnockDownHoldsIt) {
+    const auto pauseAround = [this](const std::function<bool()>& isNear, const std::function<bool()>& hasCome) {
+        WaitUntil("the last moment", isNear);
+        // The back key pauses inside a frame, so each turn lets exactly one frame of game time pass.
+        for (int turn = 0; turn < 20; ++turn) {
+            game->Key("Escape");
+            if (State() != GameState::Pause) break;
+            ASSERT_TRUE(CanPress("btn01"));
+            GameEvent::Post(GameEvent::GameContinue);
+            Time::SetScale(1);
+        }
+        WaitUntil("what was held", hasCome, 1);
+    };
+    Fight({.rounds = 2, .roundSeconds = 3}, [&] {
+        pauseAround([] { return Fought() > 2.9f; }, [] { return State() == GameState::Rest; });
+        WaitForState(GameState::Playing);
+        Player2().boxerInfo->SetCurrentHealth(0);
+        const double fell = Time::Now();
+        pauseAround([&] { return Time::Now() > fell + 0.9; }, [] { return State() == GameState::Recover; });
+    });
+}
+
 TEST_F(BoutFlow, AReplayFromAKnockDownForgetsTheAttempt) {
     Fight({.arrange = GlassJaw}, [&] {
         KnockOpponentDown();

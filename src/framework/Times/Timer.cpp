@@ -49,7 +49,7 @@ void Timer::Stop() {
 void Timer::OnUpdate() {
     CatchUp();
     totalTime = static_cast<float>(elapsed);
-    if (isTimeUpDue && targetTime > 0 && totalTime >= targetTime) {
+    if (isRunning && isTimeUpDue && targetTime > 0 && totalTime >= targetTime) {
         isTimeUpDue = false;
         Stop();
         TimeUp();

@@ -122,6 +122,7 @@ void GameManager::RoundOver() {
     GameEvent::Post(GameEvent::StopTap);
     Dev::Log::D("RoundOver");
     DestroyFlames();
+    DisablePauseButton();
     StopBoxers();
     RoundManager::GetInstance().IsLastRound() ? PostGameOver(GameEvent::noSideFell)
                                               : GameEvent::Post(GameEvent::GameRest);

@@ -26,6 +26,7 @@ void RoutineRunner::StopAllOf(const Component& owner) {
 void RoutineRunner::ResumeDue() {
     for (Running& running : routines) {
         if (IsOver(running) || running.clock == Clock::EndOfFrame) continue;
+        if (running.needsGameTime && Time::Scale() == 0) continue;
         if (running.waitingSinceFrame < Time::FrameCount() && Read(running.clock) >= running.due) Advance(running);
     }
 }
@@ -53,6 +54,7 @@ void RoutineRunner::Advance(Running& running) {
         return;
     }
     running.clock = wait->clock;
+    running.needsGameTime = wait->clock == Clock::Game && wait->seconds > 0;
     running.due = Read(wait->clock) + wait->seconds;
     running.waitingSinceFrame = Time::FrameCount();
 }

@@ -25,6 +25,7 @@ private:
         RoutineWait::Clock clock = {};
         double due = 0;
         std::int64_t waitingSinceFrame = 0;
+        bool needsGameTime = false; ///< A pause holds it, also in the frame in which the pause begins.
     };
 
     static bool IsOver(const Running& running) { return !running.owner || running.owner->IsDoomed(); }

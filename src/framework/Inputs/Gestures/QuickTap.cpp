@@ -38,7 +38,8 @@ void QuickTap::Decrease(float score) {
 }
 
 void QuickTap::OnUpdate() {
-    if (!isRunning) return;
+    // The frame in which a pause begins still covers game time, but must decide nothing.
+    if (!isRunning || Time::Scale() == 0) return;
     currentScore = std::min(dstScore, Lerp(currentScore, targetScore, 2 * Time::Delta() * decreaseScoreStep));
     Decrease(Time::Delta() * decreaseTimeStep * decreaseScoreStep);
 

@@ -4,6 +4,7 @@
 #include "game/Game/GameTimer.h"
 #include "game/Game/Referee.h"
 #include "game/Game/RoundManager.h"
+#include "game/Game/SoundManager.h"
 #include "game/Utils/R.h"
 #include "host/core/Random.h"
 #include "host/render/Camera.h"
@@ -194,6 +195,19 @@ TEST_F(BoutFlow, AReplayFromAKnockDownForgetsTheAttempt) {
     });
 }
 
+TEST_F(BoutFlow, AReplayWhileAClinchBreaksUpLetsNobodyFightBeforeTheBell) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        GameEvent::Post(GameEvent::PlayerClinch);
+        WaitUntil("the clinch to be lost", [this] { return TimesPosted(GameEvent::ClinchFailed) == 1; });
+        Click("pause01");
+        Click("btn02");
+        game->Step(5);
+        EXPECT_FALSE(Player1().IsEnable() || Player2().IsEnable());
+        WaitForState(GameState::Playing, 3);
+    });
+}
+
 TEST_F(BoutFlow, LeavingAtAnyMomentLeavesNothingForTheNextBout) {
     const Bout bout{.rounds = 2, .roundSeconds = 5, .arrange = [](KorvanPlayingSceneParam& param) {
                         GlassJaw(param);
@@ -238,6 +252,7 @@ TEST_F(BoutFlow, LeavingAtAnyMomentLeavesNothingForTheNextBout) {
             Arrange(bout);
             SceneLoader::LoadNow(R::Scene::KorvanPlaying);
             EXPECT_EQ(player->resistanceCoef, 1);
+            EXPECT_FALSE(SoundManager::GetInstance().IsPlaying(R::Sound::fx_spectators));
 
             const int roundsStarted = TimesPosted(GameEvent::RoundStart);
             game->Step(7.5);

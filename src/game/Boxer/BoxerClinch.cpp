@@ -105,6 +105,7 @@ void BoxerClinch::OnGameEvent(const GameEvent& event) {
     switch (event.eventType) {
     case GameEvent::ClinchSuccess:
     case GameEvent::ClinchFailed: flagsuccess = event.eventType == GameEvent::ClinchSuccess; return StopClinch();
+    case GameEvent::RoundReset: // A replay may also come while the two are being pushed apart.
     case GameEvent::ClinchRestart:
     case GameEvent::RoundOver: return BreakUp(roundOverPlace);
     case GameEvent::GameOver: Dev::Log::D("clinch gameover"); return BreakUp(gameOverPlace);

@@ -1,7 +1,6 @@
 #include "game/Boxer/InputBoxerController.h"
 
-#include "game/Camera/CameraHelper.h"
-#include "game/Utils/ScreenHelper.h"
+#include "game/Boxer/PunchGestures.h"
 #include "host/core/Random.h"
 #include "host/input/Input.h"
 
@@ -12,8 +11,6 @@ using enum Strategy;
 
 const Registered<InputBoxerController> registered;
 
-/// A finger that is held this long is no tap.
-constexpr float longestTap = 0.5f;
 /// A dodge that comes within this long of a punch's start slows the game down.
 constexpr float bulletTimeWindow = 0.5f;
 
@@ -35,21 +32,13 @@ void InputBoxerController::OnStart() {
 }
 
 void InputBoxerController::OnTap(const Gesture& tap) {
-    const Ref<CameraHelper> camera = CameraHelper::GetInstance();
-    if (tap.onWidget || tap.elapsedTime >= longestTap || (camera && camera->HitUi(tap.position))) return;
-    PunchHighOrLow(ScreenHelper::IsLeft(tap.position) ? attack_jab_left : attack_jab_right);
+    if (const std::optional<Strategy> jab = PunchGestures::OfTap(tap)) PunchHighOrLow(*jab);
 }
 
 void InputBoxerController::OnSwipe(const SwipeGesture& swipe) {
-    switch (swipe.direction) {
-    case SwipeDirection::Right: return PunchHighOrLow(attack_hook_left);
-    case SwipeDirection::Left: return PunchHighOrLow(attack_hook_right);
-    case SwipeDirection::UpRight: return DoStrategy(attack_uppercut_left);
-    case SwipeDirection::UpLeft: return DoStrategy(attack_uppercut_right);
-    case SwipeDirection::Up:
-        return DoStrategy(ScreenHelper::IsLeft(swipe.startPosition) ? attack_uppercut_left : attack_uppercut_right);
-    default: return;
-    }
+    const std::optional<Strategy> punch = PunchGestures::OfSwipe(swipe);
+    if (!punch) return;
+    BoxerUtils::IsOneOf(*punch, attack_hook_left, attack_hook_right) ? PunchHighOrLow(*punch) : DoStrategy(*punch);
 }
 
 void InputBoxerController::PunchHighOrLow(Strategy highPunch) {

@@ -9,4 +9,10 @@ class GymCheck : public InstantCommand {
     void Run() override;
 };
 
+/// Leaves the gym for its panel in the boxer scene. The change of scene ends it, so it runs no chained command.
+class GymNext : public KorvanCommand {
+public:
+    void Execute(Commander& commander, const std::any& argument) override;
+};
+
 } // namespace Zembra::Korvan

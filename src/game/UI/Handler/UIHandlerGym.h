@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Gym/UIGymResult.h"
+#include "game/UI/Handler/UIHandler.h"
+#include "host/render/MeshRenderer.h"
+
+namespace Zembra::Korvan {
+
+/// The screen handler of the gym. It dresses the scene for the chosen exercise, counts down and starts it, shows its
+/// clock, pauses it, and leads back to the gym panel. It must be created before the pause panel's handler, which knows
+/// a paused exercise by the time scale that this one sets.
+class UIHandlerGym : public UIHandler {
+public:
+    Ref<GymExercise> gymSandbag, gymSquat, gymReflexbag;
+    Ref<SceneObject> player, playerCamera;
+    /// The poses that those two take for each exercise.
+    Ref<SceneObject> playerSandBag, playerReflexBag, playerSquat;
+    Ref<SceneObject> cameraSandBag, cameraReflexBag, cameraSquat;
+    Ref<SceneObject> dumbbell, sandbag, reflexbag;
+    Ref<MeshRenderer> gloves, handwrap; ///< Layers of the boxer's skin.
+    Ref<SceneObject> LupperArm, Lforearm, RupperArm, Rforearm;
+    Ref<Label> time;
+    Ref<UIGymResult> gymResult;
+
+    void Describe(Fields& fields) override;
+
+    bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
+
+private:
+    /// What differs between the exercises.
+    struct Station {
+        Ref<GymExercise> exercise;
+        Ref<SceneObject> prop, playerPose, cameraPose;
+        float pauseScale = 0;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Station StationOf(ExerciseType type) const;
+    void SetUp();
+    void SetUpBag();
+    void SetUpSquat();
+    Routine CountDown();
+    Routine StartAfterCountDown();
+    void OnReactionResult(const GymExercise::ReactionResult& result);
+    void OnDoneButton();
+    void Leave();
+
+    Station station;
+};
+
+} // namespace Zembra::Korvan

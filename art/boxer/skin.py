@@ -2,6 +2,7 @@
 import numpy as np
 from PIL import Image
 
+from boxer import cloth, gear
 from boxer.painting import coat, rgb
 from boxer.sculpt import bell, curve, length, mirrored, noise, ramp
 
@@ -11,6 +12,7 @@ TONES = {  # Crease, shadow, middle and highlight.
     "Body_03": ("#26130e", "#4e2c1e", "#78492f", "#a87553"),
 }
 GRAIN = .0014  # About a texel of the body, in metres.
+_FINGER, _BANDAGE = .036, .032  # Widths, on the fist of a glove's size.
 _NIPPLE = (.116, 1.368, .122)
 
 
@@ -33,6 +35,19 @@ def flushed(colours, amount):
     return coat(colours, colours * (.90, .68, .68), amount)
 
 
+def _wrapped_fist(texels, tone):
+    """What shows where the gloves are off: turns of bandage, with the fingers and the thumb's tip bare."""
+    q = gear.hand_space(texels.p)
+    u, v, w = q.T
+    on_thumb = gear.glove_thumb(q) < gear.glove_fist(q)
+    bare = texels.inside(np.where(on_thumb, .100, .158) - u)
+    between_fingers = bell(np.sin(np.pi * w / _FINGER), .22) * ~on_thumb
+    turn = (u / _BANDAGE + np.arctan2(w, v) / (2 * np.pi)) % 1
+    bandage = coat(cloth.WHITE, cloth.SILVER, .9 * bell(turn, .25) + .3 * (1 - turn))
+    colours = coat(bandage, tinted(tone, .68 - .55 * between_fingers), bare)
+    return cloth.lit(colours, cloth.lighting(texels, np.full(len(u), .4)), 0)
+
+
 def layers(body):
     """The skin layer of each tone. It is opaque all over, as the first layer must be."""
     light = {part: lightness(body.texels[part], body.field) for part in ("upper_body", "leg")}
@@ -41,4 +56,5 @@ def layers(body):
         image = Image.new("RGBA", (body.size, body.size), shadow)
         image.alpha_composite(body.layer("upper_body", flushed(tinted(tone, light["upper_body"]), nipples)))
         image.alpha_composite(body.layer("leg", tinted(tone, light["leg"])))
+        image.alpha_composite(body.layer("glove", _wrapped_fist(body.texels["glove"], tone)))
         yield tone, image

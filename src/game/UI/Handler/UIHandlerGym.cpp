@@ -24,6 +24,9 @@ constexpr float firstDigitSeconds = 1.6f;
 constexpr float digitSeconds = 1;
 constexpr float startDelay = 4.6f;
 
+/// The model's fists have the size of gloves.
+constexpr float bareFistScale = 0.72f;
+
 /// Up to this count of trainings the way out leads past the note on the refill.
 constexpr int mostTrainingsForGuide = 2;
 
@@ -97,6 +100,9 @@ void UIHandlerGym::SetUpSquat() {
     BoxerAnimationHelper::DoAction(*player, Strategy::weighttraining_02, 0);
     for (const Ref<SceneObject>& bone : {LupperArm, Lforearm, RupperArm, Rforearm}) {
         DestroyParts<Joint, CapsuleCollider, RigidBody>(*bone);
+    }
+    for (const char* hand : {"Bip001 L Hand", "Bip001 R Hand"}) {
+        player->FindDescendant(hand)->SetLocalScale(Vec3(bareFistScale));
     }
 }
 

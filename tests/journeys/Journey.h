@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/Driver.h"
+#include "players/Seat.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace Zembra::Korvan {
 ///
 /// With KORVAN_SHOTS naming a folder, `Shot` saves screenshots there; KORVAN_SIZE ("1680x720") sets the screen's size
 /// and KORVAN_LOG shows the game's log.
-class Journey : public ::testing::Test {
+class Journey : public ::testing::Test, public Seat {
 protected:
     struct LaunchOptions {
         std::string scene = {}; ///< Empty to start as the game does.
@@ -29,26 +29,12 @@ protected:
     /// and the wall clock carries over to the next launch. Nor does anything that `play` assigns.
     void Launch(const LaunchOptions& options, const std::function<void()>& play);
 
-    /// These run frames until their condition holds, and end the launch as failed when it does not in time.
-    void WaitUntil(const std::string& what, const std::function<bool()>& holds, double seconds = 30);
-    void WaitForScene(const std::string& scene, double seconds = 30);
-    /// Waits until the widget takes a press and has come to rest, then clicks it.
-    void Click(const std::string& name, double seconds = 10);
-
-    /// A name is a widget's path or the end of one.
-    static bool CanPress(std::string_view name);
-    /// Whether a visible label holds the text.
-    static bool Sees(std::string_view text);
-    /// The text of the topmost visible label, or the name of the topmost visible sprite; empty when there is none.
-    static std::string TextOf(std::string_view name);
-    static std::string SpriteOf(std::string_view name);
     /// How often a sound has started in this launch.
     int TimesHeard(const std::string& sound) { return heard[sound]; }
 
     static void Shot(const std::string& name);
 
     TemporaryFolder dataFolder;
-    std::optional<Driver> game;
 
 private:
     void Play(const LaunchOptions& options, const std::function<void()>& play);

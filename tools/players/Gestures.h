@@ -1,0 +1,18 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+namespace Zembra::Korvan {
+
+enum class Blow { Jab, Hook, Uppercut };
+enum class Hand { Left, Right };
+
+/// Makes the gesture that throws a punch, in the ring or in the gym.
+inline void Throw(Driver& game, Blow blow, Hand hand) {
+    const float outward = hand == Hand::Left ? -1 : 1;
+    const Vec2 thumb{0.5f + 0.2f * outward, 0.6f};
+    if (blow == Blow::Jab) return game.Tap(thumb);
+    game.Swipe(thumb, thumb - (blow == Blow::Hook ? Vec2(0.3f * outward, 0) : Vec2(0, 0.3f)));
+}
+
+} // namespace Zembra::Korvan

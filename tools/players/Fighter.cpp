@@ -12,6 +12,11 @@ constexpr double longestBout = 3600;
 /// A reaction comes up to this much later than his best, and he drops one that he could not make in as long again.
 constexpr double reactionSpread = 0.08;
 
+/// The opponent's rhythm, from the start of a wind-up: his swing is over, and he may soon begin the next.
+constexpr double swingSeconds = 0.8, openingEnd = 1;
+/// With this much in the gauge, waiting for an opening wastes stamina.
+constexpr float restedStamina = 0.8f;
+
 /// What he has learnt of each punch: the share of the gauge that it needs, and when the arm is back.
 struct Habit {
     Blow blow;
@@ -29,13 +34,22 @@ float FillOf(const InterfaceView& view, std::string_view gauge) {
     return Seat::Topmost(view.sprites, gauge).value_or(InterfaceView::Image{}).fill;
 }
 
+int SecondsOf(const InterfaceView& view, std::string_view clock) {
+    int minutes = 0, seconds = 0;
+    if (const auto label = Seat::Topmost(view.labels, clock))
+        std::sscanf(label->text.c_str(), "%d:%d", &minutes, &seconds);
+    return 60 * minutes + seconds;
+}
+
 } // namespace
 
 BoutResult Fighter::Fight() {
     glances = {Look()};
+    dodgeAt.reset();
     BoutResult result;
     const double start = Time::RealNow();
     double handFreeAt = 0;
+    int clock = 0;
     for (; !glances.front().isOver; Watch()) {
         const Glance& seen = glances.front();
         const double now = Time::RealNow();
@@ -50,7 +64,7 @@ BoutResult Fighter::Fight() {
             seat.game->RunFrame();
         }
         if (!seen.isFighting) continue;
-        result.seconds += Time::RealNow() - now;
+        result.seconds += std::max(std::exchange(clock, seen.clock) - seen.clock, 0);
         result.healthLeft = seen.health;
     }
     seat.game->Step(reactionSeconds);
@@ -64,6 +78,7 @@ Fighter::Glance Fighter::Look() {
     Glance glance{.time = Time::RealNow(),
                   .isTapGame = Seat::Topmost(view.labels, "meter/advice").has_value(),
                   .isOver = PointOf(view, "btn100").has_value(),
+                  .clock = SecondsOf(view, "fightpanel03/time"),
                   .health = FillOf(view, "bg01/health/fill"),
                   .stamina = FillOf(view, "bg01/stamina/fill"),
                   .dodgeKey = PointOf(view, "inv_dodge02"),
@@ -84,31 +99,41 @@ void Fighter::Watch() {
 void Fighter::WatchForWindUp() {
     using namespace BoxerUtils;
     const BoxerController& opponent = *KorvanGameInfo::GetInstance().player2BoxerController;
-    const bool swings =
-        IsBetween(High(opponent.lastStrategy), Strategy::attack_hook_left, Strategy::attack_uppercut_right);
-    if (!swings || std::exchange(lastWindUp, opponent.lastStrategyTime) == opponent.lastStrategyTime) return;
-    if (Between(0, 1) < style.alertness) dodgeAt = Time::RealNow() + reactionSeconds + Between(0, reactionSpread);
+    if (!IsAttack(opponent.lastStrategy) || lastWindUp == opponent.lastStrategyTime) return;
+    lastWindUp = opponent.lastStrategyTime;
+    const bool isJab = IsOneOf(High(opponent.lastStrategy), Strategy::attack_jab_left, Strategy::attack_jab_right);
+    if (!isJab && Between(0, 1) < style.alertness)
+        dodgeAt = Time::RealNow() + reactionSeconds + Between(0, reactionSpread);
 }
 
 bool Fighter::Box(const Glance& seen) {
-    const double now = Time::RealNow();
-    if (dodgeAt && now >= *dodgeAt) {
-        const bool isInTime = now - *std::exchange(dodgeAt, std::nullopt) <= reactionSpread && now >= armBackAt;
-        if (isInTime) seat.game->Tap(*seen.dodgeKey);
-        return isInTime;
-    }
+    if (dodgeAt) return Time::RealNow() >= *dodgeAt && Dodge(*seen.dodgeKey);
     if (const std::optional<Vec2> key = seen.clinchKey ? seen.clinchKey : seen.rageKey) {
         seat.game->Tap(*key);
+        glances.front().clinchKey = glances.front().rageKey = std::nullopt;
         return true;
     }
     return Punch(seen.stamina);
 }
 
+bool Fighter::Dodge(Vec2 key) {
+    const double lateBy = Time::RealNow() - *std::exchange(dodgeAt, std::nullopt);
+    if (lateBy > reactionSpread || Time::Now() < balancedAt) return false;
+    seat.game->Tap(key);
+    balancedAt = lastWindUp + swingSeconds;
+    return true;
+}
+
 bool Fighter::Punch(float stamina) {
-    const Habit& habit = habits[whims() % std::size(habits)];
-    if (style.savesStamina && (stamina < habit.stamina || Time::RealNow() < armBackAt)) return false;
+    const Habit& habit = habits[nextHabit];
+    if (style.isPatient) {
+        const double sinceWindUp = Time::Now() - lastWindUp;
+        const bool isOpening = sinceWindUp > openingEnd ? stamina > restedStamina : sinceWindUp > reactionSeconds;
+        if (!isOpening || stamina < habit.stamina || Time::Now() < balancedAt) return false;
+    }
     Throw(*seat.game, habit.blow, whims() % 2 == 0 ? Hand::Left : Hand::Right);
-    armBackAt = Time::RealNow() + habit.seconds;
+    balancedAt = Time::Now() + habit.seconds;
+    nextHabit = whims() % std::size(habits);
     return true;
 }
 

@@ -9,8 +9,8 @@ namespace Zembra::Korvan {
 
 /// How well somebody boxes. Whoever it is stays within the limits of `Fighter`.
 struct FightingStyle {
-    float alertness;   ///< The share of the opponent's wind-ups that he tries to dodge.
-    bool savesStamina; ///< He waits until the gauge covers a punch.
+    float alertness; ///< The share of the opponent's wind-ups that he tries to dodge.
+    bool isPatient;  ///< He waits for an opening, and until the gauge covers the punch.
 };
 
 namespace Styles {
@@ -22,7 +22,7 @@ inline constexpr FightingStyle expert{1, true};
 struct BoutResult {
     bool won = false;
     bool wentTheDistance = false;
-    double seconds = 0;   ///< Of real time, spent on his feet and out of a clinch.
+    int seconds = 0;      ///< By the round clock.
     float healthLeft = 0; ///< As a share of his gauge.
 };
 
@@ -44,6 +44,7 @@ private:
     struct Glance {
         double time = 0;
         bool isFighting = false, isTapGame = false, isOver = false;
+        int clock = 0;
         float health = 0, stamina = 0;
         std::optional<Vec2> dodgeKey, rageKey, clinchKey;
     };
@@ -51,8 +52,9 @@ private:
     static Glance Look();
     void Watch();
     void WatchForWindUp();
-    /// Answers whether he has made a gesture.
+    /// These answer whether he has made a gesture.
     bool Box(const Glance& seen);
+    bool Dodge(Vec2 key);
     bool Punch(float stamina);
     double Between(double least, double most);
 
@@ -60,10 +62,11 @@ private:
     FightingStyle style;
     std::mt19937_64 whims;
 
-    std::deque<Glance> glances; ///< The first is the newest that he has had time to take in.
-    double lastWindUp = 0;      ///< In game time; the others are real time.
-    std::optional<double> dodgeAt;
-    double armBackAt = 0;
+    std::deque<Glance> glances;    ///< The first is the newest that he has had time to take in.
+    std::optional<double> dodgeAt; ///< In real time.
+    double lastWindUp = 0;         ///< In game time, as the next: movements slow down with the game.
+    double balancedAt = 0;         ///< His last punch or dodge is over.
+    std::size_t nextHabit = 0;
 };
 
 } // namespace Zembra::Korvan

@@ -11,8 +11,8 @@ TIGHT = GUARD.but(l_fist=(0.14, 1.64, 0.25), r_fist=(-0.09, 1.63, 0.23), shrug=8
 
 def _dodge(out, later):
     back = GUARD.but(hips=(out["hips"][0] * 0.3, 0.89, -0.09), r_foot=out["r_foot"])
-    return keyed((0, GUARD), (0.13, out), (0.36, later), (0.64, later.but(chest=out["chest"])), (0.81, back),
-                 (0.95, GUARD), lag={"r_foot": -0.02, "head": 0.02})
+    return keyed((0, GUARD), (0.13, out), (0.36, later), (0.69, later.but(chest=out["chest"])), (0.86, back),
+                 (0.99, GUARD), lag={"r_foot": -0.02, "head": 0.02})
 
 
 def _feet(side):

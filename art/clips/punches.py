@@ -101,12 +101,13 @@ def _lowered(poses, side, swing, end, elbow):
             sunk(poses[2], 0.12, fist=end, elbow=elbow))
 
 
+# Both wind up for long enough that a player who reacts in a quarter of a second can still tap his dodge key.
 def _hook(poses):
-    return _punch(0.82, *zip((0.21, 0.335, 0.44), poses))
+    return _punch(0.88, *zip((0.29, 0.415, 0.52), poses))
 
 
 def _uppercut(poses):
-    return _punch(0.92, *zip((0.26, 0.40, 0.52), poses))
+    return _punch(0.96, *zip((0.32, 0.46, 0.58), poses))
 
 
 def _retraction(poses):

@@ -29,10 +29,10 @@ struct Punch {
 const std::vector<Punch> punches = {
     {"attack_jab_left", 0.20f, 0.31f},           {"attack_jab_right", 0.20f, 0.31f},
     {"attack_jab_left_down", 0.20f, 0.31f},      {"attack_jab_right_down", 0.20f, 0.31f},
-    {"attack_hook_left", 0.34f, 0.42f, true},    {"attack_hook_right", 0.34f, 0.42f, true},
-    {"attack_hook_left_down", 0.34f, 0.43f},     {"attack_hook_right_down", 0.34f, 0.43f},
-    {"attack_uppercut_left", 0.42f, 0.52f},      {"attack_uppercut_right", 0.42f, 0.52f},
-    {"attack_uppercut_left_down", 0.43f, 0.52f}, {"attack_uppercut_right_down", 0.43f, 0.52f},
+    {"attack_hook_left", 0.42f, 0.50f, true},    {"attack_hook_right", 0.42f, 0.50f, true},
+    {"attack_hook_left_down", 0.42f, 0.51f},     {"attack_hook_right_down", 0.42f, 0.51f},
+    {"attack_uppercut_left", 0.48f, 0.58f},      {"attack_uppercut_right", 0.48f, 0.58f},
+    {"attack_uppercut_left_down", 0.49f, 0.58f}, {"attack_uppercut_right_down", 0.49f, 0.58f},
 };
 
 struct Hit {

@@ -8,7 +8,9 @@
 namespace Zembra::Korvan {
 
 void Seat::SkipTutorials() {
-    for (const char* flag : {"newtutorialPlaying", "newtutorialProfile", "T_HpSt"}) Prefs::SetInt(flag, 1);
+    for (const char* flag : {"newtutorialPlaying", "newtutorialProfile", "T_HpSt", "T_Punch", "ProfileEnd", "T_GymEnd",
+                             "T_gymSandbag", "T_gymReflexBag", "T_gymDeepSquat"})
+        Prefs::SetInt(flag, 1);
 }
 
 void Seat::WaitUntil(const std::string& what, const std::function<bool()>& holds, double seconds) {

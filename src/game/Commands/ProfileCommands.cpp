@@ -5,9 +5,12 @@
 #include "game/Boxer/InitializerBoxer.h"
 #include "game/Camera/CameraPlacers.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
+#include "game/Tutorials/KorvanTutorialManager.h"
 #include "game/UI/Adapter/UIProfileItemListAdapter.h"
 #include "game/UI/Adapter/UIProfileListAdapter.h"
 #include "game/UI/Handler/UIHandlerBoxer.h"
+#include "host/prefs/Prefs.h"
 #include "host/ui/Label.h"
 
 namespace Zembra::Korvan {
@@ -106,6 +109,7 @@ void ProfileChoose::Show(const PropsType& category, Rows<Props> props) {
     goPool->FindComponent<Follower>("PlayerCamera")->target = goPool->Find(closeUp.camera);
     goPool->FindComponent<Label>("profiletypetitle")->text = category.Name;
     BoxerAnimationHelper::DoAction(*grid->boxer, closeUp.pose);
+    if (Prefs::GetInt(PrefKeys::ProfileEnd) == 0) KorvanTutorialManager::GetInstance().ProfileTutorial();
 }
 
 } // namespace Zembra::Korvan

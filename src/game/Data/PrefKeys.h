@@ -15,8 +15,10 @@ inline constexpr Key tutorialPlaying = "tutorialPlaying";
 inline constexpr Key tutorialProfile = "tutorialProfile";
 inline constexpr Key newtutorialPlaying = "newtutorialPlaying";
 inline constexpr Key newtutorialProfile = "newtutorialProfile";
-inline constexpr Key T_Punch = "T_Punch"; ///< The bout tutorial's last step is done.
-inline constexpr Key T_HpSt = "T_HpSt";   ///< The bout tutorial is past its clinch lessons.
+inline constexpr Key T_Punch = "T_Punch";   ///< The bout tutorial's last step is done.
+inline constexpr Key T_HpSt = "T_HpSt";     ///< The bout tutorial is past its clinch lessons.
+inline constexpr Key T_GymEnd = "T_GymEnd"; ///< The tour of the gym panel is done.
+inline constexpr Key tutorialGiftTaken = "tutorialGiftTaken";
 
 inline constexpr Key RagePunch = "RagePunch"; ///< The number, 1 to 4, of the rage punch that started last.
 

@@ -13,6 +13,7 @@
 #include "game/Game/SoundManager.h"
 #include "game/Hud/BoutHints.h"
 #include "game/Hud/PlayingCommands.h"
+#include "game/Tutorials/KorvanTutorialManager.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
@@ -139,6 +140,7 @@ void GameManager::PlayingTutorial() {
     Enter(2, player2->GetOrAddComponent<TutorialBoxerController>(), KorvanSceneParam::GetDebugOpponent());
     for (const Ref<BoxerController>& boxer : Boxers()) Dress(boxer->Owner(), boxer->boxerInfo);
     Dev::Log::D("PlayingTutorial");
+    KorvanTutorialManager::GetInstance().PlayingTutorial();
 }
 
 void GameManager::GameInit() {

@@ -4,7 +4,6 @@
 #include "game/Data/PrefKeys.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "host/prefs/Prefs.h"
-#include "host/time/Time.h"
 
 namespace Zembra::Korvan {
 
@@ -38,7 +37,7 @@ private:
     }
 
     static void CarryOverOldKeys() {
-        if (Prefs::GetInt("T_GymMainFinal") == 1) Prefs::SetInt("T_GymEnd", 1);
+        if (Prefs::GetInt("T_GymMainFinal") == 1) Prefs::SetInt(PrefKeys::T_GymEnd, 1);
         if (Prefs::GetInt("T_ProfileDiy5") == 1) {
             Prefs::SetInt(PrefKeys::ProfileEnd, 1);
             Prefs::SetInt(PrefKeys::profilenextbtn, 1);
@@ -61,33 +60,8 @@ private:
     static inline bool hiddenForCareerMap = false;
 };
 
-/// A blinking pointer: shows its two objects in turn.
-class dianji : public Component {
-public:
-    Ref<SceneObject> fin1, fin2;
-
-    void Describe(Fields& fields) override { fields("fin1", fin1)("fin2", fin2); }
-
-private:
-    static constexpr double secondsForEach = 0.5;
-
-    void OnStart() override { Show(true); }
-
-    void OnUpdate() override {
-        if (Time::Now() - last >= secondsForEach) Show(!fin1->IsActiveSelf());
-    }
-
-    void Show(bool first) {
-        fin1->SetActive(first);
-        fin2->SetActive(!first);
-        last = Time::Now();
-    }
-
-    double last = 0;
-};
-
 namespace {
-const Registered<TapTutorial, MainMenuTutorial, dianji> registered;
+const Registered<TapTutorial, MainMenuTutorial> registered;
 }
 
 void TapTutorial::Describe(Fields& fields) {

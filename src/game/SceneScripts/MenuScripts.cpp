@@ -35,14 +35,14 @@ private:
     }
 };
 
-/// Offers the tutorial's gift once only. Having got this far counts as having done both tutorials.
+/// Offers the tutorial's gift once only. Having got this far counts as having done the tutorial bout, but not as having
+/// a profile: a player who leaves now still has his gift to take and his boxer to name.
 class giftok : public Component {
     void OnStart() override {
-        if (Prefs::GetInt(PrefKeys::newtutorialProfile) == 1 || Prefs::GetInt(PrefKeys::tutorialProfile) == 1) {
-            Owner().SetActiveRecursively(false);
+        for (const char* key : {PrefKeys::tutorialGiftTaken, PrefKeys::newtutorialProfile, PrefKeys::tutorialProfile}) {
+            if (Prefs::GetInt(key) == 1) Owner().SetActiveRecursively(false);
         }
         Prefs::SetInt(PrefKeys::newtutorialPlaying, 1);
-        Prefs::SetInt(PrefKeys::tutorialProfile, 1);
     }
 };
 

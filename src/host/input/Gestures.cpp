@@ -40,7 +40,9 @@ void Recognizer::OnDisable() {
 void Recognizer::Hear(const FingerEvent& event, bool onWidget) {
     using enum FingerEvent::Phase;
     if (event.phase == Down) {
-        touches[event.finger] = {{.startPosition = event.position, .onWidget = onWidget}, event.seconds};
+        const auto others = static_cast<int>(touches.size() - touches.count(event.finger));
+        touches[event.finger] = {{.startPosition = event.position, .onWidget = onWidget, .fingerIndex = others},
+                                 event.seconds};
     }
     const auto found = touches.find(event.finger);
     if (found == touches.end()) return;

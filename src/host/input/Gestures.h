@@ -14,6 +14,7 @@ struct Gesture {
     float elapsedTime = 0;
     float reach = 0;       ///< The farthest it has been from its start.
     bool onWidget = false; ///< Whether it began on a hit area.
+    int fingerIndex = 0;   ///< How many other fingers were down when it began.
 };
 
 enum class SwipeDirection { Right, UpRight, Up, UpLeft, Left, DownLeft, Down, DownRight };

@@ -55,6 +55,7 @@ void LeaveOptions() {
 void TakeTutorialGift() {
     Commander::GetInstance().Execute<TutorialGiftShow>(false);
     Commander::GetInstance().Execute<TutorialReward>();
+    Prefs::SetInt(PrefKeys::tutorialGiftTaken, 1);
     uppanelStart::Getinstance().begin();
     KorvanSqlite::GetInstance().IncreaseCoins(tutorialGiftCoins);
 }

@@ -7,7 +7,9 @@
 #include "game/Commands/GymCommands.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
 #include "game/Game/SoundManager.h"
+#include "game/Tutorials/KorvanTutorialManager.h"
 #include "game/UI/Handler/UIHandlerBoxer.h"
 #include "game/UI/Handler/UIHandlerProfile.h"
 #include "game/UI/Loading/KorvanScenes.h"
@@ -56,6 +58,7 @@ void UIHandlerBoxer::Gym() {
     uiSwitcher->HidePopup(UIHandlerProfile::punchPopup);
 
     Camera::Main()->lensShift.x = boxerBesideGymPanel;
+    if (Prefs::GetInt(PrefKeys::T_GymEnd) == 0) KorvanTutorialManager::GetInstance().GymTutorial();
 }
 
 bool UIHandlerBoxer::HandleGymWidget(const std::string& name) {

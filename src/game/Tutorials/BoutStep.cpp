@@ -1,0 +1,106 @@
+#include "game/Tutorials/BoutStep.h"
+
+#include "framework/Async/Handler.h"
+#include "framework/Events/EventManager.h"
+#include "framework/UI/UIActionHandler.h"
+#include "game/SceneScripts/dianji.h"
+
+namespace Zembra::Korvan::Tutorials {
+namespace {
+
+constexpr float coverSeconds = 2;
+constexpr float slideSeconds = 1;
+
+void LiftCover(SceneObjectPool& goPool) {
+    // Every step asks for this, and the tween would bring the cover back to lift it again.
+    const Ref<SceneObject> black = goPool.Find("loadblack");
+    if (!black->IsActiveSelf()) return;
+    black->SetActive(false);
+    goPool.FindComponent<TweenAnchor>("loadup")->SetEnabled(true);
+}
+
+} // namespace
+
+void BoutStep::InitPlaying() {
+    uiSwitcher->ShowPopup(panel);
+    for (const ScreenHalf& half : {leftHalf, rightHalf}) {
+        for (const char* hint : {half.finger, half.label, half.shade}) uiSwitcher->HidePopup(hint);
+    }
+    for (const char* hint : {"dodge01_tutorial", "inv_dodge02_tutorial", "clinch_tutorial", highlight}) {
+        uiSwitcher->HidePopup(hint);
+    }
+    Blink(false);
+    SetActive({"tap03", "arena", "light"}, false);
+
+    // It belongs to the registry: the step may have ended by then.
+    SceneObjectPool& pool = *goPool;
+    Handler::GetInstance().HandleDelay({&pool, [&pool] { LiftCover(pool); }}, coverSeconds);
+}
+
+void BoutStep::Teach(const char* text, const Place& textPlace, const char* prompt, float cardHeight) {
+    InitPlaying();
+    SetActive({openingScreen}, false);
+    ShowCard(true);
+    SetText(lessonLabel, text);
+    SetText(continueLabel, prompt);
+    Put(lessonLabel, textPlace);
+    goPool->FindComponent<Anchor>(card)->relativeOffset.y = cardHeight;
+}
+
+void BoutStep::ShowCard(bool shown) const {
+    SetActive({card, lessonLabel, continueLabel}, shown);
+}
+
+void BoutStep::Point(const ScreenHalf& half, const char* word) const {
+    SetText(half.label, word);
+    uiSwitcher->ShowPopup(half.finger);
+    uiSwitcher->ShowPopup(half.label);
+}
+
+void BoutStep::Slide(const ScreenHalf& half, Vec2 target) const {
+    Point(half, Texts::SLIDE);
+    TweenAnchor& tweenAnchor = *goPool->FindComponent<TweenAnchor>(half.finger);
+    tweenAnchor.to = target;
+    Run(tweenAnchor, Tweener::Style::Loop, slideSeconds);
+}
+
+void BoutStep::StopSliding(const ScreenHalf& half) const {
+    goPool->FindComponent<TweenAnchor>(half.finger)->SetEnabled(false);
+}
+
+void BoutStep::Blink(bool on) const {
+    goPool->FindComponent<dianji>(blinker)->SetEnabled(on);
+    SetActive({blinker}, on);
+}
+
+void BoutStep::ListenForClicks(const char* widget) {
+    UIActionHandler::GetInstance().Subscribe(*this, [this, widget](UIAction, const std::string&, UIEvent& source) {
+        if (HasEnded() || source.Name() != widget) return false;
+        OnClick();
+        return true;
+    });
+}
+
+void BoutStep::ListenForGameEvents() {
+    const auto hear = [this](const GameEvent& event) {
+        if (!HasEnded()) OnGameEvent(event);
+    };
+    EventManager::GetInstance().Register<GameEvent>({this, hear});
+}
+
+BoxerController& BoutStep::Player() const {
+    return *goPool->FindComponent<TutorialBoxerController>("player1");
+}
+
+BoxerController& BoutStep::Opponent() const {
+    return *goPool->FindComponent<TutorialBoxerController>("player2");
+}
+
+void BoutStep::PlaceBoxers(Vec3 player, Vec3 opponent, float playerHeading) const {
+    Player().Owner().SetPosition(player);
+    Player().Owner().SetEuler({0, playerHeading, 0});
+    Opponent().Owner().SetPosition(opponent);
+    Opponent().Owner().SetEuler({0, playerHeading + 180, 0});
+}
+
+} // namespace Zembra::Korvan::Tutorials

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Tutorials/BoutStep.h"
+
+/// The tutorial bout's lessons in staying up: block, dodge, get-up and clinch.
+namespace Zembra::Korvan::Tutorials {
+
+/// Shows the overlay's copy of one of the bout's keys, and waits for its click.
+class KeyStep : public BoutStep {
+protected:
+    KeyStep(const char* keyName, const char* lesson, const Place& place)
+        : key(keyName), text(lesson), textPlace(place) {}
+
+    void OnTutorialStart() override;
+    void OnTutorialEnd() override { StopHighlight(); }
+
+    const char* key;
+
+private:
+    const char* text;
+    Place textPlace;
+};
+
+/// Despite its name, it teaches the block.
+class DodgeLeft : public KeyStep {
+public:
+    DodgeLeft() : KeyStep("dodge01_tutorial", Texts::DODGE_LEFT, wideText) {}
+
+private:
+    void OnTutorialStart() override;
+    void OnClick() override;
+};
+
+class DodgeRight : public KeyStep {
+public:
+    DodgeRight() : KeyStep("inv_dodge02_tutorial", Texts::DODGE_RIGHT, {Vec2{0.5f, 0.52f}, Vec2{0.75f, 0.5f}}) {}
+
+private:
+    void OnClick() override;
+};
+
+/// Has the player knocked down, for a get-up that he cannot fail.
+class KnockDown : public BoutStep {
+    void OnTutorialStart() override;
+    void OnTutorialEnd() override;
+    void OnGameEvent(const GameEvent& event) override;
+    Routine Recover();
+    void End();
+};
+
+class Clinch : public KeyStep {
+public:
+    Clinch() : KeyStep("clinch_tutorial", Texts::CLINCH, narrowText) {}
+
+private:
+    void OnClick() override;
+};
+
+/// The clinch's tap game. Losing it ends the lesson too.
+class Clinching : public BoutStep {
+    void OnTutorialStart() override;
+    void OnGameEvent(const GameEvent& event) override;
+};
+
+} // namespace Zembra::Korvan::Tutorials

@@ -1,0 +1,77 @@
+#include "game/Tutorials/PunchSteps.h"
+
+#include "game/Data/KorvanPref.h"
+#include "game/Game/SoundManager.h"
+#include "game/Utils/ScreenHelper.h"
+
+namespace Zembra::Korvan::Tutorials {
+namespace {
+constexpr Vec3 playerStart{0, 1.05f, 0.6f}, opponentStart{0, 1.05f, -0.6f};
+constexpr float startHeading = 180;
+} // namespace
+
+bool PlayingPrepare::GetDone() const {
+    return KorvanPref::GetInstance().tutorialPlaying;
+}
+
+void PlayingPrepare::OnTutorialStart() {
+    uiSwitcher->Hide("fightpanel");
+    InitPlaying();
+    PlaceBoxers(playerStart, opponentStart, startHeading);
+    EndTutorial();
+}
+
+void TTS::OnTutorialStart() {
+    StartGuard();
+    InitPlaying();
+    ListenForTaps();
+    ShowCard(false);
+}
+
+void TTS::OnTutorialEnd() {
+    SetActive({openingScreen}, false);
+}
+
+void Welcome::OnTutorialStart() {
+    StartGuard();
+    Teach(Texts::WELCOME, {}, Texts::CONTINUE);
+    ListenForTaps();
+}
+
+void PunchStep::OnTutorialStart() {
+    const PunchGesture& gesture = lesson.gesture;
+    StartGuard();
+    Teach(lesson.text, gesture.textPlace);
+    uiSwitcher->ShowPopup(gesture.half.shade);
+    if (gesture.swipe) {
+        ListenForSwipes();
+        Slide(gesture.half, gesture.fingerTarget);
+        SetActive({"tap03"}, gesture.swipe == SwipeDirection::Up);
+    } else {
+        ListenForTaps();
+        Point(gesture.half, Texts::TAP);
+        Blink(true);
+    }
+}
+
+void PunchStep::OnTutorialEnd() {
+    StopSliding(lesson.gesture.half);
+}
+
+void PunchStep::OnSwipe(const SwipeGesture& gesture) {
+    // On the left half it would be the other fist's uppercut.
+    if (gesture.direction == SwipeDirection::Up && ScreenHelper::IsLeft(gesture.startPosition)) return;
+    if (gesture.direction == lesson.gesture.swipe) Throw();
+}
+
+void PunchStep::Throw() {
+    if (IsGuarded()) return;
+    StartGuard();
+    if (lesson.clearsShade) uiSwitcher->HidePopup(lesson.gesture.half.shade);
+    SetText(lessonLabel, lesson.textOnceThrown);
+    Player().DoStrategy(lesson.gesture.punch);
+    SoundManager::GetInstance().PlayEffect(lesson.praise);
+    lesson.endDelay > 0 ? EndTutorialDelay(lesson.endDelay) : EndTutorial();
+}
+
+} // namespace Zembra::Korvan::Tutorials

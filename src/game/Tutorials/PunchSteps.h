@@ -1,0 +1,104 @@
+#pragma once
+
+#include "game/Tutorials/BoutStep.h"
+#include "game/Utils/R.h"
+
+/// The opening of the tutorial's bout, and its punches.
+namespace Zembra::Korvan::Tutorials {
+
+/// Sets the ring up. It stores no done flag, so that it runs also ahead of a resumed tutorial.
+class PlayingPrepare : public BoutStep {
+public:
+    void SetDone(int) override {}
+    bool GetDone() const override;
+
+private:
+    void OnTutorialStart() override;
+};
+
+/// The opening screen: touch to start.
+class TTS : public BoutStep {
+    void OnTutorialStart() override;
+    void OnTutorialEnd() override;
+};
+
+class Welcome : public BoutStep {
+    void OnTutorialStart() override;
+};
+
+/// A punch, and the gesture that throws it.
+struct PunchGesture {
+    Strategy punch;
+    ScreenHalf half;
+    Place textPlace;
+    std::optional<SwipeDirection> swipe = {}; ///< None for a tap, which counts anywhere.
+    Vec2 fingerTarget{0};
+};
+
+inline constexpr PunchGesture rightJab{Strategy::attack_jab_right, BoutStep::rightHalf, {Vec2{0.5f, 0.53f}}};
+inline constexpr PunchGesture leftHook{
+    Strategy::attack_hook_left, BoutStep::leftHalf, wideText, SwipeDirection::Right, {0.8f, 0.24375f}};
+inline constexpr PunchGesture rightHook{
+    Strategy::attack_hook_right, BoutStep::rightHalf, wideText, SwipeDirection::Left, {0.55f, 0.24375f}};
+inline constexpr PunchGesture rightUppercut{
+    Strategy::attack_uppercut_right, BoutStep::rightHalf, wideText, SwipeDirection::Up, {0.84625f, 0.5f}};
+
+/// Waits for one punch. Each punch is practised twice, in two steps whose texts count.
+class PunchStep : public BoutStep {
+public:
+    struct Lesson {
+        PunchGesture gesture;
+        const char* text;
+        const char* textOnceThrown;
+        const char* praise;
+        float endDelay = 0;
+        bool clearsShade = false;
+    };
+
+protected:
+    explicit PunchStep(const Lesson& taught) : lesson(taught) {}
+
+private:
+    void OnTutorialStart() override;
+    void OnTutorialEnd() override;
+    void OnTap(const Gesture&) override { Throw(); }
+    void OnSwipe(const SwipeGesture& gesture) override;
+    void Throw();
+
+    Lesson lesson;
+};
+
+struct RightJab : PunchStep {
+    RightJab() : PunchStep({rightJab, Texts::RIGHT_JAB, Texts::RIGHT_JAB1, R::Sound::fx_perfect}) {}
+};
+
+struct RightJab2 : PunchStep {
+    RightJab2() : PunchStep({rightJab, Texts::RIGHT_JAB1, Texts::RIGHT_JAB2, R::Sound::fx_perfect, 0.7f, true}) {}
+};
+
+struct LeftHook : PunchStep {
+    LeftHook() : PunchStep({leftHook, Texts::LEFT_HOOK, Texts::LEFT_HOOK1, R::Sound::fx_perfect}) {}
+};
+
+struct LeftHook1 : PunchStep {
+    LeftHook1() : PunchStep({leftHook, Texts::LEFT_HOOK1, Texts::LEFT_HOOK2, R::Sound::fx_good, 1, true}) {}
+};
+
+struct RightHook : PunchStep {
+    RightHook() : PunchStep({rightHook, Texts::RIGHT_HOOK, Texts::RIGHT_HOOK1, R::Sound::fx_good, 0.5f}) {}
+};
+
+struct RightHook2 : PunchStep {
+    RightHook2() : PunchStep({rightHook, Texts::RIGHT_HOOK1, Texts::RIGHT_HOOK2, R::Sound::fx_good, 1, true}) {}
+};
+
+struct RightUppercut : PunchStep {
+    RightUppercut() : PunchStep({rightUppercut, Texts::RIGHT_UPPERCUT, Texts::RIGHT_UPPERCUT1, R::Sound::fx_perfect}) {}
+};
+
+struct RightUppercut1 : PunchStep {
+    RightUppercut1()
+        : PunchStep({rightUppercut, Texts::RIGHT_UPPERCUT1, Texts::RIGHT_UPPERCUT2, R::Sound::fx_good, 1, true}) {}
+};
+
+} // namespace Zembra::Korvan::Tutorials

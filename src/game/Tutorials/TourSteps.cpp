@@ -1,0 +1,53 @@
+#include "game/Tutorials/TourSteps.h"
+
+#include "game/Data/PrefKeys.h"
+#include "host/prefs/Prefs.h"
+
+namespace Zembra::Korvan::Tutorials {
+namespace {
+
+/// Long enough to see what the green button did.
+constexpr float purchaseSeconds = 0.5f;
+constexpr Vec2 besideGymPanel{0.25f, 0.45f};
+
+/// During and after the tour, "next" is the only way out of the customisation.
+void OfferNext(SceneObjectPool& goPool) {
+    for (const char* name : {"profilenextbtn", "profilenexttxt"}) goPool.Find(name)->SetActive(true);
+    for (const char* name : {"btn11profile", "txt01"}) goPool.Find(name)->SetActive(false);
+}
+
+} // namespace
+
+void TourStep::OnTutorialStart() {
+    StartGuard();
+    ListenForTaps();
+    SetActive({overlay}, true);
+    SetText(lessonLabel, stop.text);
+    SetText(continueLabel, Texts::CONTINUE);
+    Put(lessonLabel, stop.textPlace);
+    SetActive({highlight}, stop.frame.has_value());
+    if (stop.frame) JumpHighlight(stop.frame->offset, stop.frame->size);
+}
+
+void ProfileStep::OnTutorialStart() {
+    TourStep::OnTutorialStart();
+    OfferNext(*goPool);
+}
+
+void TapGreen::OnTap(const Gesture&) {
+    if (!IsGuarded()) EndTutorialDelay(purchaseSeconds);
+}
+
+void ProfileEnd::OnTutorialStart() {
+    SetActive({overlay}, false);
+    OfferNext(*goPool);
+    Prefs::SetInt(PrefKeys::ProfileEnd, 1);
+}
+
+void GymStep::OnTutorialStart() {
+    TourStep::OnTutorialStart();
+    SetActive({"tutorial_shield"}, true);
+    Put(card, {besideGymPanel});
+}
+
+} // namespace Zembra::Korvan::Tutorials

@@ -15,8 +15,8 @@ namespace {
 /// The three exercises, played by what the screen shows.
 class GymJourney : public Journey {
 protected:
-    /// From the circle, in units; a marker falls 280 of them in a second.
-    static constexpr float onTheCircle = 0, aLittleEarly = 90, farTooEarly = 220;
+    /// From the circle, in units; the first marker falls 200 of them in a second, and later ones 280.
+    static constexpr float onTheCircle = 0, aLittleEarly = 50, farTooEarly = 220;
     enum class Hand { Proper, Wrong };
 
     static LaunchOptions Exercise(ExerciseType type) {
@@ -142,7 +142,7 @@ TEST_F(GymJourney, ABagJudgesEachPunchByItsHandAndItsTime) {
             Answer(farTooEarly);
             EXPECT_EQ(SpriteOf("notgood"), "notgood");
             answered.clear();
-            Answer(aLittleEarly / 2);
+            Answer(aLittleEarly);
             EXPECT_EQ(SpriteOf("good"), "good");
             game->Key("A");
             game->Key("D");
@@ -211,6 +211,44 @@ TEST_F(GymJourney, APauseHoldsEveryExerciseAndLeavingEarlyStoresNothing) {
             for (const char* key : {"SandbagupgradeCurrent", "SquatupgradeCurrent", "ReflexbagupgradeCurrent"}) {
                 EXPECT_EQ(Prefs::GetFloat(key), 0);
             }
+        });
+    }
+}
+
+TEST_F(GymJourney, AFirstVisitIsInstructedAndThePauseOffersTheInstructionAgain) {
+    const std::array<std::string, 3> visits[] = {{"training01", "T_gymSandbag", "Heavy Bag Training"},
+                                                 {"training02", "T_gymDeepSquat", "Deep Squat Training"},
+                                                 {"training03", "T_gymReflexBag", "Reflex Bag Training"}};
+    const auto atTheGymPanel = [] {
+        KorvanSceneParam::Get<KorvanBoxerSceneParam>("KorvanBoxer")->sceneType = SceneType::Gym;
+    };
+    for (const std::array<std::string, 3>& visit : visits) {
+        Launch({.scene = "KorvanBoxer", .prepare = atTheGymPanel}, [&] {
+            const auto& [button, doneFlag, title] = visit;
+            Prefs::SetInt(doneFlag, 0);
+            Click(button);
+            WaitForScene("KorvanGym");
+            game->Step(6);
+            Shot(doneFlag);
+            EXPECT_TRUE(Sees(title));
+            EXPECT_EQ(TextOf("time"), "00:00");
+            game->Tap({0.5f, 0.5f});
+            WaitForStart();
+
+            Click("pause01");
+            const float paused = Time::Scale();
+            Click("btngymTu");
+            game->Step(0.5);
+            Shot(doneFlag + "_again");
+            EXPECT_TRUE(Sees(title));
+            EXPECT_FALSE(CanPress("btn01"));
+            game->Tap({0.7f, 0.67f});
+            game->Step(0.5);
+            EXPECT_FALSE(Sees(title));
+            EXPECT_EQ(Time::Scale(), paused);
+            Click("btn01");
+            game->Step(2);
+            EXPECT_EQ(TextOf("time"), "00:28");
         });
     }
 }

@@ -7,10 +7,14 @@
 #include "game/Commands/GymCommands.h"
 #include "game/Commands/PopupCommands.h"
 #include "game/Data/KorvanSceneParam.h"
+#include "game/Gym/gymtimescale.h"
+#include "game/Tutorials/KorvanTutorialManager.h"
 #include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/Utils/R.h"
+#include "host/core/Log.h"
 #include "host/physics/Collider.h"
 #include "host/physics/RigidBody.h"
+#include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
 #include "host/ui/Tweener.h"
 
@@ -29,6 +33,17 @@ constexpr float bareFistScale = 0.72f;
 
 /// Up to this count of trainings the way out leads past the note on the refill.
 constexpr int mostTrainingsForGuide = 2;
+
+struct Instruction {
+    const char* doneKey; ///< The preference that is 0 until it has been seen.
+    void (KorvanTutorialManager::*start)();
+};
+
+const std::map<ExerciseType, Instruction> instructions{
+    {ExerciseType::Sandbag, {"T_gymSandbag", &KorvanTutorialManager::SandbagTutorial}},
+    {ExerciseType::Squat, {"T_gymDeepSquat", &KorvanTutorialManager::DeepSquatTutorial}},
+    {ExerciseType::ReflexBag, {"T_gymReflexBag", &KorvanTutorialManager::ReflexBagTutorial}},
+};
 
 void TakePose(SceneObject& object, const SceneObject& pose) {
     object.SetPosition(pose.Position());
@@ -66,10 +81,14 @@ UIHandlerGym::Station UIHandlerGym::StationOf(ExerciseType type) const {
 void UIHandlerGym::OnCreate() {
     UIHandler::OnCreate();
     EventManager::GetInstance().Register<GymExercise::ReactionResult>({this, &UIHandlerGym::OnReactionResult});
-    const ExerciseType type = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
-    Dev::Log::D(EnumName(type));
-    station = StationOf(type);
+    exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
+    Dev::Log::D(EnumName(exerciseType));
+    station = StationOf(exerciseType);
     SetUp();
+    if (Prefs::GetInt(instructions.at(exerciseType).doneKey) == 0) {
+        Time::SetScale(0);
+        Instruct();
+    }
     Commander::GetInstance().Execute<NotificationGuideShow>(false);
 }
 
@@ -104,6 +123,12 @@ void UIHandlerGym::SetUpSquat() {
     for (const char* hand : {"Bip001 L Hand", "Bip001 R Hand"}) {
         player->FindDescendant(hand)->SetLocalScale(Vec3(bareFistScale));
     }
+}
+
+void UIHandlerGym::Instruct() const {
+    const Instruction& instruction = instructions.at(exerciseType);
+    Prefs::SetInt(instruction.doneKey, 0);
+    (KorvanTutorialManager::GetInstance().*instruction.start)();
 }
 
 Routine UIHandlerGym::CountDown() {
@@ -142,6 +167,10 @@ bool UIHandlerGym::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent
         OnDoneButton();
     } else if (name == "pause01") {
         Time::SetScale(station.pauseScale);
+    } else if (name == "btngymTu") {
+        HostLog::Write("提示");
+        Instruct();
+        gymtimescale::Getinstence(station.pauseScale, true).begin();
     } else if (name == "close_notificationguide" || name == "btn_notificationguide") {
         Commander::GetInstance().Execute<NotificationGuideShow>(false);
         Leave();

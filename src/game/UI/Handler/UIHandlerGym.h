@@ -6,9 +6,9 @@
 
 namespace Zembra::Korvan {
 
-/// The screen handler of the gym. It dresses the scene for the chosen exercise, counts down and starts it, shows its
-/// clock, pauses it, and leads back to the gym panel. It must be created before the pause panel's handler, which knows
-/// a paused exercise by the time scale that this one sets.
+/// The screen handler of the gym. It dresses the scene for the chosen exercise, instructs a newcomer, counts down and
+/// starts it, shows its clock, pauses it, and leads back to the gym panel. It must be created before the pause panel's
+/// handler, which knows a paused exercise by the time scale that this one sets.
 class UIHandlerGym : public UIHandler {
 public:
     Ref<GymExercise> gymSandbag, gymSquat, gymReflexbag;
@@ -41,12 +41,15 @@ private:
     void SetUp();
     void SetUpBag();
     void SetUpSquat();
+    /// Shows the exercise's instruction, whose end sets time running.
+    void Instruct() const;
     Routine CountDown();
     Routine StartAfterCountDown();
     void OnReactionResult(const GymExercise::ReactionResult& result);
     void OnDoneButton();
     void Leave();
 
+    ExerciseType exerciseType = ExerciseType::Sandbag;
     Station station;
 };
 

@@ -10,6 +10,7 @@
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
+#include "host/scene/SceneLoader.h"
 #include "host/time/Time.h"
 #include "host/ui/Tweener.h"
 
@@ -58,6 +59,11 @@ void ClearTheFloor() {
     }
 }
 
+/// Not once the gym is being left, or the next scene would start frozen.
+void StopTime() {
+    if (!SceneLoader::IsLoading()) Time::SetScale(0);
+}
+
 } // namespace
 
 void UIGymResult::Describe(Fields& fields) {
@@ -101,7 +107,7 @@ void UIGymResult::GymDone() {
     UISwitcher::GetInstance().ShowPopup("timeup");
     ClearTheFloor();
     StoreGains();
-    Handler::GetInstance().HandleDelay({this, &UIGymResult::StopTime}, stopDelay);
+    Handler::GetInstance().HandleDelay({this, [] { StopTime(); }}, stopDelay);
 }
 
 void UIGymResult::StoreGains() {
@@ -117,10 +123,6 @@ void UIGymResult::StoreGains() {
     });
     Prefs::SetFloat(training.carriedKey, std::fmod(upgradeCurrent, upgradeTarget));
     result->text = Invariant::Join(gains, "   ");
-}
-
-void UIGymResult::StopTime() {
-    if (!isLeaving) Time::SetScale(0);
 }
 
 } // namespace Zembra::Korvan

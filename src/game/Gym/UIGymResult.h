@@ -18,9 +18,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The gym is being left: time must not stop any more, or the next scene would start frozen.
-    void KeepTimeRunning() { isLeaving = true; }
-
 private:
     void OnCreate() override;
     void OnReactionResult(const GymExercise::ReactionResult& reaction);
@@ -29,12 +26,10 @@ private:
     void HideReaction();
     void GymDone();
     void StoreGains();
-    void StopTime();
 
     ExerciseType exerciseType = ExerciseType::Sandbag;
     float upgradeCurrent = 0; ///< With those carried over.
     std::string lastReaction; ///< The pop-up shown last.
-    bool isLeaving = false;
 };
 
 } // namespace Zembra::Korvan

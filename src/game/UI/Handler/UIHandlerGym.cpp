@@ -16,6 +16,7 @@
 #include "host/physics/RigidBody.h"
 #include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
+#include "host/ui/Sprite.h"
 #include "host/ui/Tweener.h"
 
 namespace Zembra::Korvan {
@@ -57,6 +58,18 @@ void DestroyParts(const SceneObject& bone) {
     }
 }
 
+void Leave() {
+    Time::SetScale(1);
+    Commander::GetInstance().Execute<GymNext>();
+}
+
+void OnDoneButton() {
+    auto& trainings = KorvanAchievement::GetInstance().dailyTraining;
+    if (trainings > mostTrainingsForGuide) return Leave();
+    Commander::GetInstance().Execute<NotificationGuideShow>(true);
+    trainings += 1;
+}
+
 } // namespace
 
 void UIHandlerGym::Describe(Fields& fields) {
@@ -66,7 +79,7 @@ void UIHandlerGym::Describe(Fields& fields) {
     fields("cameraSandBag", cameraSandBag)("cameraReflexBag", cameraReflexBag)("cameraSquat", cameraSquat);
     fields("dumbbell", dumbbell)("sandbag", sandbag)("reflexbag", reflexbag)("gloves", gloves)("handwrap", handwrap);
     fields("LupperArm", LupperArm)("Lforearm", Lforearm)("RupperArm", RupperArm)("Rforearm", Rforearm);
-    fields("time", time)("gymResult", gymResult);
+    fields("time", time);
 }
 
 UIHandlerGym::Station UIHandlerGym::StationOf(ExerciseType type) const {
@@ -178,19 +191,6 @@ bool UIHandlerGym::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent
         return false;
     }
     return true;
-}
-
-void UIHandlerGym::OnDoneButton() {
-    auto& trainings = KorvanAchievement::GetInstance().dailyTraining;
-    if (trainings > mostTrainingsForGuide) return Leave();
-    Commander::GetInstance().Execute<NotificationGuideShow>(true);
-    trainings += 1;
-}
-
-void UIHandlerGym::Leave() {
-    gymResult->KeepTimeRunning();
-    Time::SetScale(1);
-    Commander::GetInstance().Execute<GymNext>();
 }
 
 } // namespace Zembra::Korvan

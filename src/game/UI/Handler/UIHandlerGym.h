@@ -1,8 +1,10 @@
 #pragma once
 
-#include "game/Gym/UIGymResult.h"
+#include "game/Gym/ExerciseType.h"
+#include "game/Gym/GymExercise.h"
 #include "game/UI/Handler/UIHandler.h"
 #include "host/render/MeshRenderer.h"
+#include "host/ui/Label.h"
 
 namespace Zembra::Korvan {
 
@@ -20,7 +22,6 @@ public:
     Ref<MeshRenderer> gloves, handwrap; ///< Layers of the boxer's skin.
     Ref<SceneObject> LupperArm, Lforearm, RupperArm, Rforearm;
     Ref<Label> time;
-    Ref<UIGymResult> gymResult;
 
     void Describe(Fields& fields) override;
 
@@ -46,8 +47,6 @@ private:
     Routine CountDown();
     Routine StartAfterCountDown();
     void OnReactionResult(const GymExercise::ReactionResult& result);
-    void OnDoneButton();
-    void Leave();
 
     ExerciseType exerciseType = ExerciseType::Sandbag;
     Station station;

@@ -130,6 +130,8 @@ TEST_F(BoutFlow, ThreeRoundsWithRestsEndInALossWhateverTheCardsSay) {
         Film("round3_", {0.2, 4});
         WaitForState(GameState::Playing);
         PunchUntil("the last bell", [] { return GameManager::GetInstance()->IsOver(); });
+        game->Step(0.1);
+        EXPECT_EQ(TextOf("time"), "00:00");
         EXPECT_EQ(TimesPosted(GameEvent::RoundStart), 3);
         Film("decision", {0.7, 2.3, 2});
         WaitForBoard();
@@ -149,9 +151,13 @@ TEST_F(BoutFlow, ContinuingWithinAKnockDownLeavesTheClockAndTheFallenBoxerStoppe
         KnockOpponentDown();
         Click("pause01");
         const float fought = Fought();
+        // Too far for a fight: nobody may close in, least of all on his back.
+        Player1().Owner().SetPosition({-2, 1.05f, 0});
+        const Vec3 fallen = Player2().Owner().Position();
         Click("btn01");
         game->Step(0.3);
         EXPECT_FALSE(Player2().IsEnable());
+        EXPECT_EQ(Player2().Owner().Position(), fallen);
         WaitUntil("the count", [this] { return TimesPosted(GameEvent::RecoverStart) == 1; });
         EXPECT_EQ(Fought(), fought);
     });

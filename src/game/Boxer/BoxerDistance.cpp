@@ -2,6 +2,7 @@
 
 #include "framework/Devs/Dev.h"
 #include "framework/SceneObjects/SceneObjectPool.h"
+#include "game/Boxer/BoxerRecover.h"
 #include "game/Game/SoundManager.h"
 #include "game/Utils/R.h"
 #include "host/core/Random.h"
@@ -31,6 +32,11 @@ constexpr float widestTurn = 10, turnTolerance = 1, turnRate = 0.5f;
 float RandomOffset(float radius) {
     const float size = Random::Value() * radius;
     return Random::Value() < 0.5f ? -size : size;
+}
+
+bool IsAnyoneDown() {
+    const Ref<BoxerRecover> recover = BoxerRecover::Existing();
+    return recover && recover->willrecover;
 }
 
 /// One frame's walk along his own facing: 1 is forwards, -1 backwards.
@@ -69,8 +75,8 @@ void BoxerDistance::OnGameEvent(const GameEvent& event) {
     case GameEvent::GameRest:
     case GameEvent::GamePause: isEnable = false; break;
     case GameEvent::RecoverSuccess:
-    case GameEvent::RecoverSuccessBefore3:
-    case GameEvent::GameContinue: isEnable = true; break;
+    case GameEvent::RecoverSuccessBefore3: isEnable = true; break;
+    case GameEvent::GameContinue: isEnable = !IsAnyoneDown(); break;
     case GameEvent::RoundStart:
         // A press left from the last round would slide a boxer who may not walk yet.
         situation = Situation::Draw;

@@ -28,6 +28,11 @@ private:
         EventManager::GetInstance().Register<BoxerEvent>({this, &BoutShots::OnBoxerEvent});
     }
 
+    // Late, when whoever else hears the same event has placed the boxers.
+    void OnLateUpdate() override {
+        if (std::exchange(cutsToFight, false)) GetComponent<Tracer>()->Trail(1);
+    }
+
     void OnGameEvent(const GameEvent& event) {
         switch (event.eventType) {
         case GameEvent::ShowTimePlayer1: return Cut(showTime, showTime);
@@ -35,10 +40,11 @@ private:
         case GameEvent::RoundNextGameSet: return Cut(walkInFrom, walkInTo);
         case GameEvent::RecoverPrepare: return Cut(countFrom, countTo);
 
-        case GameEvent::RoundStart:
+        // From the count, the way back to the fight may lead through a boxer.
         case GameEvent::RecoverSuccess:
         case GameEvent::RecoverSuccessBefore3:
-        case GameEvent::RecoverGuideSuccess: GetComponent<Tracer>()->SetEnabled(true); [[fallthrough]];
+        case GameEvent::RecoverGuideSuccess: cutsToFight = true; [[fallthrough]];
+        case GameEvent::RoundStart: GetComponent<Tracer>()->SetEnabled(true); [[fallthrough]];
         // The rest and the winner's scene place the holder themselves.
         case GameEvent::GameRest:
         case GameEvent::GameOver: GetComponent<Follower>()->target = nullptr; return;
@@ -63,6 +69,8 @@ private:
         follower.target = shot;
         follower.t = rate;
     }
+
+    bool cutsToFight = false;
 };
 
 namespace {

@@ -21,11 +21,16 @@ Quat Blend(Quat from, Quat to, float share) {
 
 void Tracer::Describe(Fields& fields) {
     fields("location", location)("target", target)("positionOffset", positionOffset);
-    fields("targetPositionOffset", targetPositionOffset)("t", t);
+    fields("rotationOffset", rotationOffset)("targetPositionOffset", targetPositionOffset)("t", t);
 }
 
 void Tracer::OnUpdate() {
-    Owner().SetPosition(Lerp(Owner().Position(), PointBeside(*location, positionOffset), Time::Delta() * t));
+    Trail(Time::Delta() * t);
+}
+
+void Tracer::Trail(float share) {
+    Owner().SetRotation(Blend(Owner().Rotation(), location->Rotation() * FromEuler(rotationOffset), share));
+    Owner().SetPosition(Lerp(Owner().Position(), PointBeside(*location, positionOffset), share));
     const Vec3 aim = PointBeside(*target, targetPositionOffset);
     Owner().LookAt(aim);
     Dev::DrawLine(Owner().Position(), aim);

@@ -11,10 +11,14 @@ class Tracer : public Component {
 public:
     Ref<SceneObject> location, target;
     Vec3 positionOffset{0};
+    Vec3 rotationOffset{0};
     Vec3 targetPositionOffset{0};
     float t = 5; ///< The share of the way that it makes up in a second of game time.
 
     void Describe(Fields& fields) override;
+
+    /// Makes up that share of the way at once; 1 is a cut.
+    void Trail(float share);
 
 private:
     void OnUpdate() override;

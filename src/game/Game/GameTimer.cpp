@@ -30,11 +30,13 @@ void GameTimer::GameTimeStop() {
 }
 
 void GameTimer::GameTimeUp() {
+    hasRunOut = true;
     GameEvent::Post(GameEvent::GameTimeUp);
 }
 
 void GameTimer::GameTimeUpdate() {
-    if (timeLabel) timeLabel->text = StringUtils::ToMinutesCountDown(timer->targetTime, timer->totalTime);
+    const float fought = hasRunOut ? timer->targetTime : timer->totalTime;
+    if (timeLabel) timeLabel->text = StringUtils::ToMinutesCountDown(timer->targetTime, fought);
 }
 
 void GameTimer::TimeScale(float scale) {
@@ -71,7 +73,9 @@ void GameTimer::OnGameEvent(const GameEvent& event) {
     case GameEvent::GameStart:
     case GameEvent::GameOver:
     case GameEvent::GameRest: agenda.Clear(); return GameTimeStop();
-    case GameEvent::RoundStart: return agenda.After(GameManager::TIME_STARTROUND, [this] { GameTimeStart(); });
+    case GameEvent::RoundStart:
+        hasRunOut = false;
+        return agenda.After(GameManager::TIME_STARTROUND, [this] { GameTimeStart(); });
     case GameEvent::TimeSlow: return TimeSlow();
     case GameEvent::TimeNormal: return TimeNormal();
     default: return;

@@ -44,6 +44,7 @@ private:
     Ref<Timer> timer;
     float roundTime = 0;
     bool isFighting = false; ///< A round is on and nobody is down: the clock runs unless the game is paused.
+    bool hasRunOut = false;  ///< The timer rewinds at the bell, but the label stays at zero.
     Agenda agenda;
 };
 

@@ -12,7 +12,8 @@ public:
     bool handled = false;                            ///< The opponent's current action has been answered.
     Strategy currentStrategy = Strategy::idle_stand; ///< The opponent's last action,
     double currentTime = 0;                          ///< and when it started.
-    double lastTime = 0;                             ///< When the tree last blocked, dodged or punched.
+    double lastTime = 0;                             ///< When the tree last blocked, dodged or punched,
+    Strategy lastStrategy = Strategy::idle_stand;    ///< and in answer to what.
     float newTime = 0.3f;                            ///< For how long an action is fresh.
     float longTime = 1.2f;                           ///< The least time between two strikes.
     float block = 0.2f;                              ///< The chance to block, and the weight of defending.
@@ -21,6 +22,7 @@ public:
     /// The chances to defend and to strike: his row's, or middling ones without a row.
     float blockOrDodge() const;
     float strike() const;
+    float waitingOrMove() const { return 1 - blockOrDodge(); }
     float move() const { return 1 - waiting; }
 
     /// Whether the opponent's action is fresh.

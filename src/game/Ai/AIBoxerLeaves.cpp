@@ -3,6 +3,7 @@
 #include "game/Boxer/BoxerClinch.h"
 #include "game/Boxer/BoxerRecover.h"
 #include "game/Data/GlobalHelper.h"
+#include "game/Game/GameManager.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "host/core/Random.h"
 #include "host/time/Time.h"
@@ -12,7 +13,7 @@
 namespace Zembra::Korvan::AIBoxerLeaves {
 namespace {
 
-constexpr std::chrono::seconds secondPushAfter{2};
+constexpr std::chrono::duration<float> secondPushAfter{GameManager::TIME_SHIRK};
 
 /// No rage punch is spent on an opponent with less health than this.
 constexpr float leastHealthForRage = 10;
@@ -60,6 +61,7 @@ bool RagePunchEvaluater::Holds(AIBoxerInput& input) {
 
 void StrategyTicker::Act(AIBoxerInput& input) {
     input.boxerController->DoStrategy(strategy);
+    input.lastStrategy = input.currentStrategy;
     input.lastTime = Time::Now();
     input.handled = true;
 }

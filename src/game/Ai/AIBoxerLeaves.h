@@ -29,6 +29,9 @@ class NeedWaitingOrShirk : public BoxerEvaluater {
     bool Holds(AIBoxerInput& input) override { return input.IsUnansweredAttack(); }
 };
 
+/// Any punch is coming, and is not answered yet.
+using BlockBrokenEvaluater = NeedWaitingOrShirk;
+
 class NeedStrike : public BoxerEvaluater {
     bool Holds(AIBoxerInput& input) override;
 };

@@ -17,6 +17,33 @@ const Registered<BoxerAnimationListener> registered;
 
 constexpr Strategy idles[] = {idle_normal, idle_ready, idle_ready, idle_ready};
 
+/// The layers: a walk-in plays over the actions, and a pose or a head reaction over both.
+enum ClipLayer { Action = 10, WalkIn = 20, Above = 30 };
+
+struct ClipRule {
+    Strategy first, last;
+    WrapMode wrap;
+    ClipLayer layer = Action;
+};
+
+/// Of two rules for one clip, the later holds.
+constexpr ClipRule clipRules[] = {
+    {idle_stand, idle_ready, WrapMode::Loop},
+    {attack_jab_left, attack_uppercut_right_down, WrapMode::ClampForever},
+    {block_left, block_normal, WrapMode::Loop},
+    {block_broken, block_broken_right, WrapMode::ClampForever},
+    {head_back, head_right, WrapMode::Once, Above},
+    {dodge_left_01, dodge_right_03, WrapMode::Once},
+    {knockdown_back, knockdown_right, WrapMode::ClampForever},
+    {walk_back, walk_right, WrapMode::Loop},
+    {walk_welcome, walk_welcome, WrapMode::Once, WalkIn},
+    {relax, relax, WrapMode::Loop, Above},
+    {showtime_goout, showtime_goout, WrapMode::Once, Above},
+    {clinch_dizziness, clinch_recover_04, WrapMode::Loop},
+    {clinch_push, clinch_pushedback, WrapMode::Once},
+    {clinch_recover_00, clinch_recover_00, WrapMode::ClampForever},
+};
+
 } // namespace
 
 void BoxerAnimationListener::OnStart() {
@@ -26,6 +53,21 @@ void BoxerAnimationListener::OnStart() {
                              [](RigidBody& body) { body.useGravity = body.isKinematic = false; });
     SetInChildren<ClipPlayer>(&Owner(), Include::Inactive, [](ClipPlayer& clips) { clips.animatePhysics = true; });
     SetInChildren<Collider>(&Owner(), Include::Inactive, [&](Collider& collider) { collider.material = wood; });
+    InitAnimation();
+}
+
+void BoxerAnimationListener::InitAnimation() {
+    ClipPlayer& player = *GetComponent<ClipPlayer>();
+    for (const ClipRule& rule : clipRules) {
+        for (int code = static_cast<int>(rule.first); code <= static_cast<int>(rule.last); ++code) {
+            const std::string clip = ClipName(static_cast<Strategy>(code));
+            if (!player.Has(clip)) continue;
+            ClipSettings& settings = player.Settings(clip);
+            settings.wrap = rule.wrap;
+            settings.layer = rule.layer;
+            if (rule.first == head_back) settings.mask = Neck;
+        }
+    }
 }
 
 void BoxerAnimationListener::OnMessage(const NamedMessage& message) {

@@ -7,7 +7,7 @@
 namespace Zembra::Korvan {
 
 /// Beside a boxer's `ClipPlayer`: announces the starts and ends that his clips mark, and chooses what follows an
-/// action. The clips' wrap modes, layers and masks are those of his clip set, "Clips/boxer".
+/// action.
 class BoxerAnimationListener : public Component {
 public:
     struct BoxerAnimationEvent : IEvent {
@@ -28,6 +28,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Sets the wrap modes and layers that the rules of the fight rely on, whatever his clip set says.
+    void InitAnimation();
     void Announce(Strategy code, bool start);
 };
 

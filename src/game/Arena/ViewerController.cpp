@@ -26,8 +26,12 @@ bool ViewerController::Man() const {
     return !material || material->name.find("woman") == std::string::npos;
 }
 
+void ViewerController::RandomTime() {
+    animationTime = Random::Range(earliestChoice, latestChoice);
+}
+
 Routine ViewerController::Watch() {
-    const float animationTime = Random::Range(earliestChoice, latestChoice);
+    RandomTime();
     co_await Wait(std::max(0.0f, animationTime - static_cast<float>(Time::Now())) + hesitation);
     const std::string clip = EnumName(PickClip());
     if (const Ref<ClipPlayer> player = GetComponent<ClipPlayer>(); player && player->Has(clip)) player->Play(clip);

@@ -33,11 +33,15 @@ public:
 
     /// True unless the name of the material holds "woman".
     bool Man() const;
+    /// Draws the moment of the game clock at which he makes up his mind.
+    void RandomTime();
 
 private:
     void OnStart() override { StartRoutine(Watch()); }
     Routine Watch();
     Strategy PickClip() const;
+
+    float animationTime = 0;
 };
 
 } // namespace Zembra::Korvan

@@ -133,7 +133,8 @@ void BoxerController::PayForPunch(Strategy code) {
     const float stamina = boxerInfo->currentStamina;
     const float cost = StaminaCost(code);
     attackPercent = 1;
-    if (stamina < leastPayingStamina) return;
+    attackValid = stamina >= leastPayingStamina;
+    if (!attackValid) return;
     if (cost > stamina) {
         attackPercent = stamina / cost;
         boxerInfo->SetCurrentStamina(0);

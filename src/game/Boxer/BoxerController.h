@@ -23,6 +23,7 @@ public:
     Strategy lastStrategy = Strategy::idle_stand;
     double lastStrategyTime = 0; ///< 0 until his first action.
     int playerIndex = 0;         ///< His side, 1 or 2.
+    bool attackValid = false;    ///< Whether he had any stamina left to pay for his last punch.
     float attackPercent = 1;     ///< The share of his last punch that he could pay for, which scales its damage.
     bool dizzing = false;
     float recoverScale = 2;    ///< Drawn at each knock-down; the computer gets up from 2.
@@ -70,6 +71,10 @@ public:
     /// Whether his row names the skill ("Skill_7") and the scene is the bout's: skills work nowhere else.
     bool HasSkill(std::string_view skill) const;
     static bool IsBoutScene();
+    /// For how many more seconds of this round `Skill_5` wards off all damage, rounded up.
+    int ShieldSecondsLeft() const;
+    /// Whether his health is so low that `Skill_3` makes him hit harder.
+    bool IsDesperate() const;
     /// One physics step of regeneration.
     void UpdateInfo();
 

@@ -1,10 +1,10 @@
 // What happens when a fist meets a body.
 
-#include "framework/Times/Timer.h"
 #include "game/Animation/BoxerAnimationHelper.h"
 #include "game/Boxer/BoxerController.h"
 #include "game/Data/GlobalHelper.h"
 #include "game/Game/GameEvent.h"
+#include "game/Game/GameTimer.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Game/SoundManager.h"
 #include "game/Utils/LayerHelper.h"
@@ -52,7 +52,7 @@ constexpr float damageScale = 0.1f;
 /// `Skill_3` hits harder below a share of health; `Skill_4` softens every blow; `Skill_5` shields early in a round.
 constexpr float desperateHealth = 0.4f, desperateFactor = 1.5f;
 constexpr float toughFactor = 0.8f;
-constexpr float shieldSeconds = 20;
+constexpr int shieldSeconds = 20;
 
 } // namespace
 
@@ -128,10 +128,18 @@ void BoxerController::AcceptOpponentDoStrategy(Ref<BoxerController> attacker, St
     boxerInfo->SetAnger(boxerInfo->anger + rage / FullRageValue);
 }
 
+int BoxerController::ShieldSecondsLeft() const {
+    if (!HasSkill("Skill_5")) return 0;
+    return std::max(0, shieldSeconds - static_cast<int>(Timer::GetInstance(GameTimer::timerName).totalTime));
+}
+
+bool BoxerController::IsDesperate() const {
+    return HasSkill("Skill_3") && boxerInfo->HealthPercent() < desperateHealth;
+}
+
 float BoxerController::SkillDamageFactor(const BoxerController& attacker) const {
-    if (HasSkill("Skill_5") && Timer::GetInstance("_TimerGame").totalTime < shieldSeconds) return 0;
-    const bool isDesperate = attacker.HasSkill("Skill_3") && attacker.boxerInfo->HealthPercent() < desperateHealth;
-    return (isDesperate ? desperateFactor : 1) * (HasSkill("Skill_4") ? toughFactor : 1);
+    if (ShieldSecondsLeft() > 0) return 0;
+    return (attacker.IsDesperate() ? desperateFactor : 1) * (HasSkill("Skill_4") ? toughFactor : 1);
 }
 
 } // namespace Zembra::Korvan

@@ -14,6 +14,7 @@ public:
     static constexpr const char* holderName = "_Game";
 
     /// In metres, and metres a second.
+    static constexpr float LARGE_DISTANCE = 1.3f;
     static constexpr float MIDDLE_DISTANCE = 1.2f;
     static constexpr float SMALL_DISTANCE = 1.1f;
     static constexpr float MOVE_STEP = 0.3f;
@@ -39,6 +40,7 @@ public:
     void Move();
     /// One frame's step of the boxer who gives way.
     void Shirk();
+    void ShirkOrOppress() { Shirk(); }
     /// One frame's step towards `dstDistance` by the pressing boxer alone.
     void Oppress();
     /// The unit direction of the next step aside or back, towards the centre.

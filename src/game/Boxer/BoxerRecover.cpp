@@ -4,9 +4,9 @@
 #include "framework/Events/Commander.h"
 #include "game/Animation/BoxerAnimationHelper.h"
 #include "game/Boxer/BoxerController.h"
+#include "game/Game/GameManager.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Hud/PlayingCommands.h"
-#include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -16,7 +16,6 @@ using BoxerAnimationHelper::DoAction;
 
 const Registered<BoxerRecover> registered;
 
-constexpr float blackSeconds = 1;
 constexpr Vec3 waiterResumePosition{1.05f, 1.05f, 0.86f};
 
 /// Seconds of cross-fade.
@@ -30,16 +29,11 @@ SceneObject& Waiter() {
     return KorvanGameInfo::GetInstance().waiter->Owner();
 }
 
-void EnablePauseButton() {
-    const Ref<SceneObject> button = SceneObject::Find("pause01");
-    if (const Ref<HitArea> area = button ? button->GetComponent<HitArea>() : nullptr) area->SetEnabled(true);
-}
-
 } // namespace
 
 void BoxerRecover::Describe(Fields& fields) {
     fields("recoverUI", recoverUI)("recover_01", recover_01)("recover_02", recover_02)("recover_03", recover_03);
-    fields("recoverPosition", recoverPosition)("waiterPosition", waiterPosition);
+    fields("recover_04", recover_04)("recoverPosition", recoverPosition)("waiterPosition", waiterPosition);
 }
 
 void BoxerRecover::OnCreate() {
@@ -54,7 +48,7 @@ void BoxerRecover::OnGameEvent(const GameEvent& event) {
     case GameEvent::RecoverStart: started = true; return;
     case GameEvent::RecoverSuccess:
     case GameEvent::RecoverSuccessBefore3:
-        EnablePauseButton();
+        EnablePauseButton(true);
         DoAction(Waiter(), idle_normal);
         RecoverOver();
         return Finish();
@@ -75,7 +69,7 @@ void BoxerRecover::RecoverPrepare(int playerIndex) {
 }
 
 Routine BoxerRecover::StartCount(int playerIndex) {
-    co_await Wait(blackSeconds);
+    co_await Wait(GameManager::TIME_RECOVER_PREPARE);
     Commander::GetInstance().Execute<BlackFadeIn>(false);
     GameEvent::Post(GameEvent::RecoverStart, playerIndex);
 }

@@ -14,8 +14,8 @@ public:
     Ref<SceneObject> recoverUI; ///< Hidden at creation; may be left out.
     bool started = false;       ///< The count is running, and the fallen boxer follows `progress`.
     float progress = 0;         ///< 0 to 1; the tap game writes it.
-    /// The `progress` up to which he is on his elbows, on his knees and on his feet.
-    float recover_01 = 0.5f, recover_02 = 0.8f, recover_03 = 0.9f;
+    /// The `progress` up to which he is on his elbows, on his knees, on his feet and upright.
+    float recover_01 = 0.5f, recover_02 = 0.8f, recover_03 = 0.9f, recover_04 = 0.9f;
     Vec3 recoverPosition{0, 1.05f, 0};
     Vec3 waiterPosition{1.5f, 1.05f, 1.5f};
     bool willrecover = false; ///< From a knock-down, when `GameManager` sets it, until the count's outcome.

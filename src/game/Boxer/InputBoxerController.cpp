@@ -29,6 +29,7 @@ void InputBoxerController::OnStart() {
     EventManager::GetInstance().Register<GameEvent>({this, &InputBoxerController::OnGameEvent});
     Owner().GetOrAddComponent<TapRecognizer>()->tapped.Add({this, &InputBoxerController::OnTap});
     Owner().GetOrAddComponent<SwipeRecognizer>()->swiped.Add({this, &InputBoxerController::OnSwipe});
+    Owner().GetOrAddComponent<FingerDownRecognizer>()->fingerDown.Add({this, &InputBoxerController::OnFingerDown});
 }
 
 void InputBoxerController::OnTap(const Gesture& tap) {

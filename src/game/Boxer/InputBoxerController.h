@@ -16,6 +16,8 @@ public:
     void OnTap(const Gesture& tap);
     /// Sideways a hook, upwards an uppercut.
     void OnSwipe(const SwipeGesture& swipe);
+    /// A finger that only comes down throws nothing yet.
+    void OnFingerDown(const Gesture&) {}
 
     using BoxerController::DoStrategy;
     void DoStrategy(Ref<BoxerController> target, Strategy code) override;

@@ -30,6 +30,12 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+void Dye(const Ref<SceneObject>& model, std::string_view color) {
+    const Ref<MeshRenderer> hair = model ? model->GetComponentInChildren<MeshRenderer>(Include::Inactive) : nullptr;
+    // A bald head and a shaven chin are templates without a mesh.
+    if (hair && hair->SharedMaterial()) RenderBoxer::SetTextureColor(*hair, color);
+}
+
 } // namespace
 
 void RenderBoxer::Describe(Fields& fields) {
@@ -95,10 +101,7 @@ void RenderBoxer::InitFace(const BoxerInfo& info) {
 }
 
 void RenderBoxer::InitHair(const BoxerInfo& info, const std::string& path, const std::string& newName) {
-    const Ref<SceneObject> model = InitResource(Model(), path, newName);
-    const Ref<MeshRenderer> hair = model ? model->GetComponentInChildren<MeshRenderer>(Include::Inactive) : nullptr;
-    // A bald head and a shaven chin are templates without a mesh.
-    if (hair && hair->SharedMaterial()) SetTextureColor(*hair, HairColorOf(*info.boxer));
+    Dye(InitResource(Model(), path, newName), HairColorOf(*info.boxer));
 }
 
 Ref<SceneObject> RenderBoxer::InitResource(SceneObject& target, const std::string& path, const std::string& newName) {
@@ -134,6 +137,10 @@ void RenderBoxer::SetLocked(bool locked, MeshRenderer& renderer, const std::stri
 
 void RenderBoxer::SetTextureColor(MeshRenderer& renderer, std::string_view color) {
     renderer.OwnMaterial().color = StringUtils::ToColor(color);
+}
+
+void RenderBoxer::SetTextureColor(SceneObject& target, const std::string& name, std::string_view color) {
+    Dye(target.FindChild(BoxerUtils::Head + "/" + name), color);
 }
 
 } // namespace Zembra::Korvan

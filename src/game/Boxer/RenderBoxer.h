@@ -32,6 +32,8 @@ public:
     static void SetLocked(bool locked, MeshRenderer& renderer, const std::string& normalPath);
     /// `color` is written "244,189,57".
     static void SetTextureColor(MeshRenderer& renderer, std::string_view color);
+    /// The same for the model of that name on the head bone of `target`.
+    static void SetTextureColor(SceneObject& target, const std::string& name, std::string_view color);
 
 private:
     void OnCreate() override;

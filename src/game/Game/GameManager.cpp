@@ -16,7 +16,6 @@
 #include "game/Tutorials/KorvanTutorialManager.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Template.h"
-#include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -88,7 +87,7 @@ void GameManager::HandleGameEvent(const GameEvent& event) {
     case GameEvent::GameReset: return GameReset();
     case GameEvent::GameReady: return GameReady();
     case GameEvent::RoundStart: return RoundStart();
-    case GameEvent::GameTimeUp: Dev::Log::D("GameTimeUp"); return GameEvent::Post(GameEvent::RoundOver);
+    case GameEvent::GameTimeUp: return GameTimeUp();
     case GameEvent::RoundOver: return RoundOver();
     case GameEvent::GameRest: return GameRest();
     case GameEvent::RoundNextGameSet: return RoundNextGameSet();
@@ -96,12 +95,12 @@ void GameManager::HandleGameEvent(const GameEvent& event) {
     case GameEvent::Recover: return Recover(event.playerIndex);
     case GameEvent::RecoverSuccess:
     case GameEvent::RecoverSuccessBefore3: return RecoverSuccess();
-    case GameEvent::RecoverGuideSuccess: return StandBothUp();
-    case GameEvent::RecoverFailed: Dev::Log::D("RecoverFailed"); return PostGameOver(event.playerIndex);
+    case GameEvent::RecoverGuideSuccess: return RecoverGuideSuccess();
+    case GameEvent::RecoverFailed: return RecoverFailed(event.playerIndex);
 
     case GameEvent::GameOver: return GameOver(event.playerIndex);
     case GameEvent::GameResult: return GameResult();
-    case GameEvent::GameReplay: return GameEvent::Post(GameEvent::GameStart);
+    case GameEvent::GameReplay: return GameReplay();
     case GameEvent::GamePause: return GamePause();
     case GameEvent::GameContinue: return GameContinue();
     case GameEvent::GameToggle: return GameToggle();
@@ -144,16 +143,24 @@ void GameManager::PlayingTutorial() {
 }
 
 void GameManager::GameInit() {
+    InitController();
+    InitAuditorium();
+    for (const Ref<BoxerController>& boxer : Boxers()) boxer->Init();
+    EnableBoxers(false);
+}
+
+void GameManager::InitController() {
     const std::shared_ptr<KorvanPlayingSceneParam> param = SceneParam();
     const PlayingView view = param->playingView;
     gameInfo->playerIndex = view == PlayingView::UsePlayer2 ? 2 : 1;
     gameInfo->opponentIndex = view == PlayingView::UsePlayer2 ? 1 : 2;
-    Guard("placing the ring", [&] { SceneResourceHelper::LoadSceneResources(*param); });
 
     Enter(1, AddController(*player1, view == PlayingView::UsePlayer1), param->player1Info);
     Enter(2, AddController(*player2, view == PlayingView::UsePlayer2), param->player2Info);
-    for (const Ref<BoxerController>& boxer : Boxers()) boxer->Init();
-    EnableBoxers(false);
+}
+
+void GameManager::InitAuditorium() {
+    Guard("placing the ring", [] { SceneResourceHelper::LoadSceneResources(*SceneParam()); });
 }
 
 void GameManager::Enter(int side, const Ref<BoxerController>& boxer, std::shared_ptr<BoxerInfo> info) {
@@ -209,14 +216,8 @@ Ref<SceneObject> GameManager::Pooled(std::string_view name) {
 }
 
 void GameManager::DestroyFlames() {
-    for (const char* name : {"flame01_fx", "flame02_fx"}) {
-        if (const Ref<SceneObject> flame = SceneObject::Find(name)) flame->Destroy();
-    }
-}
-
-void GameManager::DisablePauseButton() {
-    if (const Ref<SceneObject> button = SceneObject::Find("pause01"))
-        button->GetComponent<HitArea>()->SetEnabled(false);
+    player1RageWidgets.DestroyEffect();
+    player2RageWidgets.DestroyEffect();
 }
 
 } // namespace Zembra::Korvan

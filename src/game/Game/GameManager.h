@@ -61,6 +61,11 @@ public:
     void Playing();
     /// Takes the round girl and the statistics off, and starts the next round's walk-in.
     void EndRest();
+    /// Shows or hides the title of the current round.
+    static void ShowRound(bool show);
+    static void PostRoundReset();
+    /// A knock-out needs no step of its own: the count that runs out ends the bout.
+    static void GameKo() {}
 
 private:
     /// What a pause interrupted.
@@ -78,6 +83,8 @@ private:
     void CheckType();
     void PlayingTutorial();
     void GameInit();
+    void InitController();
+    static void InitAuditorium();
     /// Makes a controller that side's boxer, fresh and facing the other side's.
     void Enter(int side, const Ref<BoxerController>& boxer, std::shared_ptr<BoxerInfo> info);
     void GamePause();
@@ -94,17 +101,20 @@ private:
     void SetCameraOffsets(Vec3 position, Vec3 rotation);
     static Ref<SceneObject> Pooled(std::string_view name);
     static void DestroyFlames();
-    static void DisablePauseButton();
 
     // From show time to the rest (GameManagerRounds.cpp)
     void ShowTimePlayer1();
     Routine PlayAfterSlowMo();
     void ShowTimePlayer2();
     void GameStart();
+    static void GameReplay();
     void GameReset();
     void GameReady();
+    void ReadyPlayer1();
+    void ReadyPlayer2();
     void PostRoundStart();
     void RoundStart();
+    static void GameTimeUp();
     void RoundOver();
     void GameRest();
     void ShowRoundGirl();
@@ -112,9 +122,14 @@ private:
 
     // Knock-downs (GameManagerKnockDown.cpp)
     void OnBoxerEvent(const BoxerEvent& event);
-    void KnockDown(const Ref<BoxerController>& fallen, const Ref<BoxerController>& waiter);
+    void KnockDown(const BoxerEvent& fall);
+    /// Starts the get-up of a boxer whose action is a fall, and answers whether it is one.
+    bool GameCouldRecover(const Ref<BoxerController>& aggressor, const Ref<BoxerController>& defender,
+                          Strategy strategy);
     void Recover(int index);
     void RecoverSuccess();
+    void RecoverGuideSuccess() { StandBothUp(); }
+    void RecoverFailed(int index);
     void StandBothUp();
     void RestoreRageButton();
 

@@ -10,6 +10,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/RoundManager.h"
 #include "game/Game/SoundManager.h"
+#include "game/Hud/PlayingCommands.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/render/Camera.h"
 #include "host/ui/Label.h"
@@ -48,7 +49,7 @@ void GameManager::GameOver(int fallenIndex) {
     if (std::exchange(isOver, true)) return;
     Dev::Log::D("GameOver");
     DestroyFlames();
-    DisablePauseButton();
+    EnablePauseButton(false);
     StopBoxers();
 
     // A bout that goes the distance is the player's loss.

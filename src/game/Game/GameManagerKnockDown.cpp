@@ -7,6 +7,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/SoundManager.h"
 #include "game/Hud/BoutHints.h"
+#include "game/Hud/PlayingCommands.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -22,30 +23,36 @@ void GameManager::OnBoxerEvent(const BoxerEvent& event) {
     gameInfo->strategy = event.strategy;
 
     const bool falls = event.state == BoxerEvent::State::Launch && BoxerUtils::IsKnockDown(event.strategy);
-    if (falls && gameInfo->gameState == GameState::Playing && !isOver) KnockDown(event.aggressor, event.defender);
+    if (falls && gameInfo->gameState == GameState::Playing && !isOver) KnockDown(event);
     if (playerStaminaLow && event.aggressor == gameInfo->player2BoxerController) {
         blockAnddodge::Getinstence().beginblock("Dodge!");
     }
 }
 
-void GameManager::KnockDown(const Ref<BoxerController>& fallen, const Ref<BoxerController>& waiter) {
+void GameManager::KnockDown(const BoxerEvent& fall) {
     GameEvent::Post(GameEvent::KnockDown);
     GameEvent::Post(GameEvent::DistanceOff);
     if (const Ref<SceneObject> clinchButton = SceneObject::Find("clinch")) clinchButton->SetActive(false);
     GetComponent<BoxerRecover>()->willrecover = true;
     SoundManager::GetInstance().PlayEffectQueue({R::Sound::fx_knock_down, R::Sound::fx_cheer});
 
-    agenda.After(TIME_KNOCKDOWN, [this, fallen, waiter] {
-        if (gameInfo->gameState != GameState::Playing) return;
-        gameInfo->recover = fallen;
-        gameInfo->waiter = waiter;
-        Recover(fallen->playerIndex);
+    agenda.After(TIME_KNOCKDOWN, [this, fall] {
+        if (gameInfo->gameState == GameState::Playing) GameCouldRecover(fall.aggressor, fall.defender, fall.strategy);
     });
+}
+
+bool GameManager::GameCouldRecover(const Ref<BoxerController>& aggressor, const Ref<BoxerController>& defender,
+                                   Strategy strategy) {
+    const bool isDown = BoxerUtils::IsKnockDown(strategy);
+    gameInfo->recover = isDown ? aggressor : nullptr;
+    gameInfo->waiter = isDown ? defender : nullptr;
+    if (isDown) Recover(aggressor->playerIndex);
+    return isDown;
 }
 
 void GameManager::Recover(int index) {
     Dev::Log::D("Recover:", index);
-    DisablePauseButton();
+    EnablePauseButton(false);
     EnableBoxers(false);
     gameInfo->gameState = GameState::Recover;
     const bool isOpponent = index == gameInfo->opponentIndex;
@@ -65,6 +72,11 @@ void GameManager::RecoverSuccess() {
     StandBothUp();
     gameInfo->gameState = GameState::Playing;
     agenda.After(rageButtonDelay, [this] { RestoreRageButton(); });
+}
+
+void GameManager::RecoverFailed(int index) {
+    Dev::Log::D("RecoverFailed");
+    PostGameOver(index);
 }
 
 void GameManager::StandBothUp() {

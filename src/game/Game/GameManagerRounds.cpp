@@ -51,7 +51,7 @@ void Refresh(BoxerInfo& boxer, int round) {
 void GameManager::ShowTimePlayer1() {
     RoundManager::GetInstance().currentRound = -1;
     Pooled("blackshow")->GetComponent<Widget>()->color.a = 1;
-    Commander::GetInstance().Execute<PlayingRoundTitleShow>();
+    ShowRound(true);
     SoundManager::GetInstance().PlayEffectQueue({R::Sound::fx_round, R::Sound::fx_number_1});
     player1->SetPosition(player1ShowTimePosition);
     SetCameraOffsets(playerShowTimePositionOffset, playerShowTimeRotationOffset);
@@ -74,6 +74,11 @@ void GameManager::ShowTimePlayer2() {
     GameEvent::Post(GameEvent::GameStart);
 }
 
+void GameManager::ShowRound(bool show) {
+    Commander& commander = Commander::GetInstance();
+    show ? commander.Execute<PlayingRoundTitleShow>() : commander.Execute<PlayingRoundTitleHide>();
+}
+
 void GameManager::GameStart() {
     Dev::Log::D("GameStart");
     // A replay starts here too, from the pause and perhaps from the middle of a knock-down.
@@ -88,14 +93,26 @@ void GameManager::GameStart() {
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_spectators);
 }
 
+void GameManager::GameReplay() {
+    GameEvent::Post(GameEvent::GameStart);
+}
+
 void GameManager::GameReset() {
     for (const Ref<BoxerController>& boxer : Boxers()) boxer->boxerInfo->Reset();
 }
 
 void GameManager::GameReady() {
+    ReadyPlayer1();
+    ReadyPlayer2();
+}
+
+void GameManager::ReadyPlayer1() {
     Dev::Log::D("ReadyPlayer1");
     WalkIn(*player1, player1WaitingPosition, player1ReadyPosition, nullptr);
-    Commander::GetInstance().Execute<PlayingRoundTitleHide>();
+    ShowRound(false);
+}
+
+void GameManager::ReadyPlayer2() {
     Dev::Log::D("ReadyPlayer2");
     WalkIn(*player2, player2WaitingPosition, player2ReadyPosition, {this, &GameManager::PostRoundStart});
 }
@@ -103,6 +120,10 @@ void GameManager::GameReady() {
 void GameManager::PostRoundStart() {
     Dev::Log::D("PostRoundStart");
     GameEvent::Post(GameEvent::RoundStart);
+}
+
+void GameManager::PostRoundReset() {
+    GameEvent::Post(GameEvent::RoundReset);
 }
 
 void GameManager::RoundStart() {
@@ -117,12 +138,17 @@ void GameManager::RoundStart() {
     });
 }
 
+void GameManager::GameTimeUp() {
+    Dev::Log::D("GameTimeUp");
+    GameEvent::Post(GameEvent::RoundOver);
+}
+
 void GameManager::RoundOver() {
     GameEvent::Post(GameEvent::ClinchFailed);
     GameEvent::Post(GameEvent::StopTap);
     Dev::Log::D("RoundOver");
     DestroyFlames();
-    DisablePauseButton();
+    EnablePauseButton(false);
     StopBoxers();
     RoundManager::GetInstance().IsLastRound() ? PostGameOver(GameEvent::noSideFell)
                                               : GameEvent::Post(GameEvent::GameRest);

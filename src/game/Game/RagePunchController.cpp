@@ -10,8 +10,8 @@
 #include "game/Game/GameEvent.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Game/RagePunchs/RagePunchTiming.h"
+#include "game/Hud/BoutScripts.h"
 #include "game/Hud/PlayingCommands.h"
-#include "host/time/Time.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -20,8 +20,6 @@ using RagePunchs::RagePunchHandler;
 
 const Registered<RagePunchController> registered;
 
-constexpr float spinDegreesPerSecond = -150;
-
 std::shared_ptr<RagePunchHandler> CreateRagePunch(const Ref<BoxerController>& boxer) {
     const Boxer& row = *boxer->boxerInfo->boxer;
     auto handler = Types::Create<RagePunchHandler>("Zembra.Korvan.RagePunchs." + row.PowerPunch);
@@ -29,12 +27,6 @@ std::shared_ptr<RagePunchHandler> CreateRagePunch(const Ref<BoxerController>& bo
     handler->ragePunch = KorvanSqlite::GetInstance().GetRagePunch(row);
     handler->boxerController = boxer;
     return handler;
-}
-
-void Spin(const Ref<SceneObject>& indicator) {
-    if (!indicator) return;
-    indicator->SetLocalRotation(indicator->LocalRotation() *
-                                AngleAxis(spinDegreesPerSecond * Time::Delta(), Axis::forward));
 }
 
 } // namespace
@@ -49,8 +41,8 @@ void RagePunchController::OnStart() {
 }
 
 void RagePunchController::OnUpdate() {
-    if (player1RageOn) Spin(player1Rage);
-    if (player2RageOn) Spin(player2Rage);
+    if (player1RageOn) fireSpin::Spin(*player1Rage);
+    if (player2RageOn) fireSpin::Spin(*player2Rage);
 }
 
 void RagePunchController::OnGameEvent(const GameEvent& event) {

@@ -36,19 +36,26 @@ std::vector<std::shared_ptr<Referee>> Referee::GetReferees() {
             std::make_shared<Referee3>(gameInfo, rounds)};
 }
 
-Referee::Referee(std::string judgeName, float strictness, const KorvanGameInfo& gameInfo,
+Referee::Referee(std::string judgeName, float pointOffChance, const KorvanGameInfo& gameInfo,
                  const RoundManager& roundManager)
-    : name(std::move(judgeName)),
+    : name(std::move(judgeName)), strictness(pointOffChance),
       boxers{gameInfo.player1BoxerController->boxerInfo, gameInfo.player2BoxerController->boxerInfo} {
+    Judge(roundManager);
+}
+
+void Referee::Judge(const RoundManager& roundManager) {
     Dev::Log::D("Judge");
-    const int fought = std::min(ROUND_COUNT, static_cast<int>(roundManager.roundStats.size()));
-    for (int round = 0; round < fought; ++round) {
-        const auto& stats = roundManager.roundStats[round].playerStats;
-        for (int side = 0; side < PLAYER_COUNT; ++side) {
-            const int penalty = Random::Value() > 1 - strictness ? 1 : 0;
-            playerScores[side][round] = std::max<int>(Outclassed, BaseScore(stats[side], stats[1 - side]) - penalty);
-        }
+    for (int round = 0; round < ROUND_COUNT; ++round) {
+        for (int side = 0; side < PLAYER_COUNT; ++side)
+            playerScores[side][round] = JudgeScore(roundManager, side, round);
     }
+}
+
+int Referee::JudgeScore(const RoundManager& roundManager, int side, int round) const {
+    if (round >= std::ssize(roundManager.roundStats)) return 0;
+    const auto& stats = roundManager.roundStats[round].playerStats;
+    const int penalty = Random::Value() > 1 - strictness ? 1 : 0;
+    return std::max<int>(Outclassed, BaseScore(stats[side], stats[1 - side]) - penalty);
 }
 
 int Referee::GetTotal(int side) const {

@@ -29,11 +29,15 @@ public:
     int GetPrize() const { return boxers[1]->boxer->AwardCoins; }
 
 protected:
-    /// `strictness` is the chance that he takes a point off a score.
-    Referee(std::string judgeName, float strictness, const KorvanGameInfo& gameInfo, const RoundManager& roundManager);
+    Referee(std::string judgeName, float pointOffChance, const KorvanGameInfo& gameInfo,
+            const RoundManager& roundManager);
 
 private:
+    void Judge(const RoundManager& roundManager);
+    int JudgeScore(const RoundManager& roundManager, int side, int round) const;
+
     std::string name;
+    float strictness; ///< The chance that he takes a point off a score.
     std::array<std::shared_ptr<BoxerInfo>, PLAYER_COUNT> boxers;
     std::array<std::array<int, ROUND_COUNT>, PLAYER_COUNT> playerScores{};
 };

@@ -44,6 +44,11 @@ const std::vector<std::shared_ptr<Referee>>& RoundManager::Referees() {
     return referees;
 }
 
+void RoundManager::GameStart() {
+    roundStats.clear();
+    ++currentRound;
+}
+
 void RoundManager::OnCreate() {
     SceneSingleton::OnCreate();
     roundCount = KorvanPref::GetInstance().roundCount;
@@ -56,17 +61,13 @@ void RoundManager::OnCreate() {
 }
 
 void RoundManager::OnGameEvent(const GameEvent& event) {
-    using enum GameEvent::GameEventType;
     const int side = event.playerIndex == 1 ? 0 : 1;
     switch (event.eventType) {
-    case RecoverStart: return Count(side, &PlayerStats::knockedDown);
-    case RecoverSuccess: return Count(side, &PlayerStats::getUp);
-    case RecoverSuccessBefore3: Count(side, &PlayerStats::getUp); return Count(side, &PlayerStats::getUp3);
-    case GameStart:
-        roundStats.clear(); // A replay is not judged by the attempt that it abandons.
-        ++currentRound;
-        return;
-    case RountNext: ++currentRound; return;
+    case GameEvent::RecoverStart: return Count(side, &PlayerStats::knockedDown);
+    case GameEvent::RecoverSuccess: return Count(side, &PlayerStats::getUp);
+    case GameEvent::RecoverSuccessBefore3: Count(side, &PlayerStats::getUp); return Count(side, &PlayerStats::getUp3);
+    case GameEvent::GameStart: return GameStart();
+    case GameEvent::RountNext: ++currentRound; return;
     default: return;
     }
 }

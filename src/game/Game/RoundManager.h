@@ -32,6 +32,8 @@ public:
     /// The three judges. The first call has them judge the rounds fought so far.
     const std::vector<std::shared_ptr<Referee>>& Referees();
 
+    /// A replay is not judged by the attempt that it abandons, so the statistics start afresh.
+    void GameStart();
     bool IsLastRound() const { return currentRound + 1 >= roundCount; }
 
 private:

@@ -30,7 +30,10 @@ void blackandfx::OnUpdate() {
 }
 
 void fireSpin::OnUpdate() {
-    SceneObject& object = player1Rage->Owner();
+    Spin(player1Rage->Owner());
+}
+
+void fireSpin::Spin(SceneObject& object) {
     object.SetLocalRotation(object.LocalRotation() * FromEuler({0, 0, spinDegreesPerSecond * Time::Delta()}));
 }
 

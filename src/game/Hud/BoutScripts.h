@@ -27,6 +27,9 @@ public:
 
     void Describe(Fields& fields) override { fields("player1Rage", player1Rage); }
 
+    /// One frame's turn.
+    static void Spin(SceneObject& object);
+
 private:
     void OnUpdate() override;
 };

@@ -21,9 +21,8 @@ void ShowPlayingPanel() {
     Commander::GetInstance().Execute<PlayingFight>(true);
 }
 
-void ShowRound(bool show) {
-    if (!show) return Commander::GetInstance().Execute<PlayingRoundTitleHide>();
-    Commander::GetInstance().Execute<PlayingRoundTitleShow>();
+void ShowPlayingPanelFail() {
+    Commander::GetInstance().Execute<PlayingFightFail>(true);
 }
 
 void ShowFight(bool show) {
@@ -70,7 +69,7 @@ void GameInfoAdapter::OnGameEvent(const GameEvent& event) {
     case GameEvent::RecoverSuccess:
     case GameEvent::RecoverSuccessBefore3:
     case GameEvent::GameContinue: return ShowPlayingPanel();
-    case GameEvent::RecoverFailed: return Commander::GetInstance().Execute<PlayingFightFail>(true);
+    case GameEvent::RecoverFailed: return ShowPlayingPanelFail();
     case GameEvent::GameOver: return GameOver(event.playerIndex);
     case GameEvent::RoundStart: return RoundStart();
     case GameEvent::RoundReset: return RoundReset();
@@ -86,10 +85,10 @@ void GameInfoAdapter::RoundStart() {
     UpdateResult(GetCurrentRound(round));
     UpdateRound(round);
     // The first round's title belongs to the boxers' presentation.
-    if (round >= 1) ShowRound(true);
+    if (round >= 1) GameManager::ShowRound(true);
 
     After(GameManager::TIME_STARTROUND - fightTitleSeconds, [] {
-        ShowRound(false);
+        GameManager::ShowRound(false);
         ShowFight(true);
     });
     After(GameManager::TIME_STARTROUND, [this] {

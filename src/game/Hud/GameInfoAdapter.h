@@ -16,7 +16,9 @@ public:
     /// From the second round on, the round is also called out.
     void UpdateRound(int round);
     void UpdateResult(const std::string& text) { uiGameResult->text = text; }
+    /// Only player 1 is presented with a line.
     void ShowTimePlayer1();
+    static void ShowTimePlayer2() {}
 
     void Describe(Fields& fields) override { fields("uiGameRound", uiGameRound)("uiGameResult", uiGameResult); }
 

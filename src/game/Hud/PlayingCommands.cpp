@@ -34,15 +34,16 @@ void Deactivate(const char* name) {
     if (const Ref<SceneObject> object = SceneObject::Find(name)) object->SetActive(false);
 }
 
-void EnablePauseButton(bool enabled) {
-    SceneObject::Find("pause01")->GetComponent<HitArea>()->SetEnabled(enabled);
-}
-
 std::string DigitSprite(int digit) {
     return "03_0" + std::to_string(digit);
 }
 
 } // namespace
+
+void EnablePauseButton(bool enabled) {
+    if (const Ref<SceneObject> button = SceneObject::Find("pause01"))
+        button->GetComponent<HitArea>()->SetEnabled(enabled);
+}
 
 void PlayingCommand::HidePopups(std::initializer_list<const char*> names) const {
     for (const char* name : names) uiSwitcher->HidePopup(name);
@@ -134,6 +135,10 @@ void RageWidgets::HideEffect(Ref<SceneObject>& keeper) const {
     fire->SetActive(false);
 }
 
+void RageWidgets::DestroyEffect() const {
+    if (const Ref<SceneObject> fire = SceneObject::Find(effect)) fire->Destroy();
+}
+
 void PlayingRage::TurnOn(const RageWidgets& side) const {
     uiSwitcher->HidePopup(side.gauge);
     uiSwitcher->ShowPopup(side.key);
@@ -146,7 +151,7 @@ void PlayingRage::TurnOn(const RageWidgets& side) const {
 }
 
 void PlayingRage::TurnOff(const RageWidgets& side) const {
-    if (const Ref<SceneObject> fire = SceneObject::Find(side.effect)) fire->Destroy();
+    side.DestroyEffect();
     uiSwitcher->ShowPopup(side.gauge);
     uiSwitcher->HidePopup(side.key);
     SetPooledActive(side.flame, false);

@@ -5,6 +5,9 @@
 /// The commands through which a bout changes its screen.
 namespace Zembra::Korvan {
 
+/// The back key and a lost focus pause only while this button does. Nothing changes while it is hidden.
+void EnablePauseButton(bool enabled);
+
 /// What one of them leaves for later waits in game time, and does not hold up its chain.
 class PlayingCommand : public InstantCommand {
 protected:
@@ -105,6 +108,7 @@ struct RageWidgets {
 
     /// When the fire shows, hides it and leaves it in `keeper`: a hidden one cannot be found by name.
     void HideEffect(Ref<SceneObject>& keeper) const;
+    void DestroyEffect() const;
 };
 inline constexpr RageWidgets player1RageWidgets{"rageprogress01", "ragefire01", "flame01", "flame01_fx"};
 inline constexpr RageWidgets player2RageWidgets{"inv_rageprogress02", "inv_ragefire02", "flame02", "flame02_fx"};

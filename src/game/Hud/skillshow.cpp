@@ -8,9 +8,6 @@ namespace {
 
 const Registered<skillshow> registered;
 
-constexpr int protectedSeconds = 20;
-constexpr float boostedBelowHealth = 0.4f;
-
 } // namespace
 
 void skillshow::Describe(Fields& fields) {
@@ -20,7 +17,6 @@ void skillshow::Describe(Fields& fields) {
 
 void skillshow::OnStart() {
     Dev::Log::D("this : ", Whereabouts());
-    timer = &Timer::GetInstance("_TimerGame");
 }
 
 void skillshow::OnUpdate() {
@@ -28,15 +24,12 @@ void skillshow::OnUpdate() {
     Show("player2", *SK2, *icon2, *fram2, *txt2);
 }
 
-void skillshow::Show(const char* boxerName, SceneObject& indicator, Sprite& icon, Sprite& frame, Label& text) const {
+void skillshow::Show(const char* boxerName, SceneObject& indicator, Sprite& icon, Sprite& frame, Label& text) {
     const Ref<SceneObject> object = SceneObject::Find(boxerName);
     const Ref<BoxerController> boxer = object ? object->GetComponent<BoxerController>() : nullptr;
-    const bool isReady = boxer && boxer->boxerInfo;
-    const int secondsLeft = protectedSeconds - static_cast<int>(timer->totalTime);
-    const bool isProtected = isReady && boxer->HasSkill("Skill_5") && secondsLeft > 0;
-    const bool isBoosted =
-        isReady && boxer->HasSkill("Skill_3") && boxer->boxerInfo->HealthPercent() < boostedBelowHealth;
-    const bool isShown = isProtected || isBoosted;
+    const int secondsLeft = boxer ? boxer->ShieldSecondsLeft() : 0;
+    const bool isProtected = secondsLeft > 0;
+    const bool isShown = isProtected || (boxer && boxer->IsDesperate());
 
     if (indicator.IsActiveSelf() != isShown) indicator.SetActiveRecursively(isShown);
     icon.SetEnabled(isShown);

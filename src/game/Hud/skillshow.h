@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/Times/Timer.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 
@@ -18,9 +17,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void Show(const char* boxerName, SceneObject& indicator, Sprite& icon, Sprite& frame, Label& text) const;
-
-    Ref<Timer> timer;
+    static void Show(const char* boxerName, SceneObject& indicator, Sprite& icon, Sprite& frame, Label& text);
 };
 
 } // namespace Zembra::Korvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Hud/TapGames.h"
 #include "game/UI/Handler/UIHandler.h"
 #include "host/ui/HitArea.h"
 
@@ -43,6 +44,9 @@ private:
 /// Stands with the clinch's tap game, which needs no clicks.
 class UIHandlerClinch : public UIHandler {
 public:
+    Ref<UITapClinch> tapClinch;
+
+    void Describe(Fields& fields) override { fields("tapClinch", tapClinch); }
     bool OnHandleAction(UIAction, const std::string&, UIEvent&) override { return false; }
 };
 

@@ -64,7 +64,10 @@ void UIHandlerScoreboard::OnCreate() {
 }
 
 void UIHandlerScoreboard::OnGameEvent(const GameEvent& event) {
-    if (event.eventType != GameEvent::GameOver) return;
+    if (event.eventType == GameEvent::GameOver) GameOver();
+}
+
+void UIHandlerScoreboard::GameOver() {
     Handler::GetInstance().HandleDelay({this, [this] { ShowBoard(); }}, GameManager::TIME_TO_OVER);
 }
 

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnGameEvent(const GameEvent& event);
+    void GameOver();
     void ShowBoard();
     void ShowCard(int index, const Referee& referee) const;
 

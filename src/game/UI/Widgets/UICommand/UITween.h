@@ -20,22 +20,18 @@ public:
         AbsUITweenCommand::Execute(target, callback);
         OnState(callback, UICommandState::OnStart);
 
-        const Ref<T> tweener = target->GetOrAddComponent<T>();
+        const Ref<T> tweener = GetTweener(*target);
         tweener->from = from;
         tweener->to = to;
         tweener->style = Style();
-        tweener->duration = duration;
+        tweener->duration = Duration();
         tweener->ease = ease;
 
-        std::erase_if(runs, [&](const Run& run) { return !run.tweener || run.tweener == tweener; });
-        const auto run = runs.insert(runs.end(), Run{tweener});
-        tweener->finished.Add({&*run, [this, run, callback] {
-                                   runs.erase(run);
-                                   OnState(callback, UICommandState::OnFinished);
-                               }});
+        AddListener(tweener, callback);
         tweener->Play();
     }
 
+    float Duration() const { return duration; }
     Tweener::Style Style() const {
         if (style == TweenStyle::PingPong) return Tweener::Style::PingPong;
         return style == TweenStyle::Loop ? Tweener::Style::Loop : Tweener::Style::Once;
@@ -53,6 +49,24 @@ private:
 
         Ref<T> tweener;
     };
+
+    static Ref<T> GetTweener(SceneObject& target) { return target.GetOrAddComponent<T>(); }
+
+    void AddListener(const Ref<T>& tweener, const UICommander::OnState& callback) {
+        RemoveListener(tweener);
+        const Run& run = runs.emplace_back(tweener);
+        tweener->finished.Add({&run, [this, tweener, callback] { OnTweenFinished(tweener, callback); }});
+    }
+
+    /// Also forgets the runs whose targets are gone.
+    void RemoveListener(const Ref<T>& tweener) {
+        std::erase_if(runs, [&](const Run& run) { return !run.tweener || run.tweener == tweener; });
+    }
+
+    void OnTweenFinished(Ref<T> tweener, UICommander::OnState callback) {
+        RemoveListener(tweener);
+        OnState(callback, UICommandState::OnFinished);
+    }
 
     std::list<Run> runs;
 };

@@ -70,7 +70,7 @@ SPRITES = [
     _button("UI/Kit.UI_anniu_juse", ORANGE),
     _button("UI/Kit.UI_guanggao_anniu", SLATE),
     _button("UI/Public_02.button_10_9@48,18,131,35", GREEN),
-    _button("UI/Public_03.button_09_9@37,17,134,30", RED),
+    _button("UI/Public_03.button_09_9@37,17,134,30", GREEN),
     Sprite("UI/Public_03.frame_09_9@21,13,41,17", *BUTTON_SIZE, _plate(STEEL), SLANT_BORDER),
     Sprite("UI/Public_02.equipped_01", *BUTTON_SIZE,
            _plate(GOLD) + place(line(CHECK, GOLD, 16, cap="butt"), 26, 24, 20) + text("EQUIPPED", 77, 24, 23, GOLD)),

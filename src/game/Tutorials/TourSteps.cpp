@@ -2,6 +2,7 @@
 
 #include "game/Data/PrefKeys.h"
 #include "host/prefs/Prefs.h"
+#include "host/ui/Label.h"
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -23,6 +24,8 @@ void TourStep::OnTutorialStart() {
     ListenForTaps();
     SetActive({overlay}, true);
     SetText(lessonLabel, stop.text);
+    // A text that breaks its own lines shrinks to keep them.
+    goPool->FindComponent<Label>(lessonLabel)->wrap = std::string_view(stop.text).find('\n') == std::string_view::npos;
     SetText(continueLabel, Texts::CONTINUE);
     Put(lessonLabel, stop.textPlace);
     SetActive({highlight}, stop.frame.has_value());

@@ -1,0 +1,232 @@
+#include "game/Data/KorvanSqlite.h"
+#include "game/Game/KorvanGameInfo.h"
+#include "game/Tutorials/KorvanTutorialManager.h"
+#include "game/Tutorials/SpareSteps.h"
+#include "game/Utils/R.h"
+#include "host/prefs/Prefs.h"
+#include "host/scene/SceneLoader.h"
+#include "host/time/Time.h"
+#include "journeys/Journey.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using namespace R::Scene;
+
+/// Those that wait for the player, in their order.
+constexpr const char* boutSteps[] = {"TTS",       "Welcome",    "RightJab",   "RightJab2",     "LeftHook",
+                                     "LeftHook1", "RightHook",  "RightHook2", "RightUppercut", "RightUppercut1",
+                                     "DodgeLeft", "DodgeRight", "KnockDown",  "Clinch",        "Clinching",
+                                     "HpSt",      "StaSt",      "Rage",       "Punch"};
+constexpr const char* profileSteps[] = {"ProfileFirst", "TryItOn", "TapGreen", "OtherItems"};
+constexpr const char* gymSteps[] = {"GymFirst",     "DailyTraining", "ImproveYou", "RagePunch",
+                                    "PassiveSkils", "NeedVip",       "GymEnd"};
+
+constexpr int startingCoins = 500, giftCoins = 250;
+constexpr double readingSeconds = 1.2, coverSeconds = 2.6;
+
+/// A new player, who knows nothing but what the screen tells him.
+class TutorialJourney : public Journey {
+protected:
+    void LaunchAsNewcomer(const std::function<void()>& play) { Launch({.tutorialsDone = false}, play); }
+
+    static std::string CurrentStep() {
+        const auto manager = KorvanTutorialManager::Existing();
+        return manager && manager->currentTutorial ? manager->currentTutorial->Name() : "";
+    }
+
+    static int Coins() { return KorvanSqlite::GetInstance().GetCoins(); }
+
+    void EnterRing() {
+        WaitForScene(KorvanPlaying);
+        game->Step(coverSeconds);
+    }
+
+    /// Reads the step, and does as it says until it is over.
+    void Follow(const std::string& step) {
+        WaitUntil(
+            step, [&] { return CurrentStep() == step; }, 5);
+        game->Step(readingSeconds);
+        Shot(step);
+        Obey();
+        WaitUntil(
+            "the end of " + step, [&] { return CurrentStep() != step; }, 6);
+        EXPECT_EQ(Prefs::GetInt("T_" + step), 1);
+    }
+
+    void Obey() {
+        for (const char* key : {"dodge01_tutorial", "inv_dodge02_tutorial", "clinch_tutorial", "ragefire_tutor"}) {
+            if (CanPress(key)) return Click(key);
+        }
+        if (Sees("Slide right to")) return game->Swipe({0.2f, 0.75f}, {0.6f, 0.75f});
+        if (Sees("Slide left to")) return game->Swipe({0.85f, 0.75f}, {0.55f, 0.75f});
+        if (Sees("Slide up to")) return game->Swipe({0.85f, 0.75f}, {0.85f, 0.5f});
+        if (Sees("Tap screen") || Sees("Touch to")) return game->Tap({0.7f, 0.5f});
+        if (Sees("Tap rapidly")) return TapRapidly();
+        throw std::runtime_error("The screen does not say what to do.");
+    }
+
+    void TapRapidly() {
+        WaitUntil(
+            "the meter", [] { return Sees("Tap fast"); }, 8);
+        for (int taps = 0; taps < 200 && Sees("Tap fast"); ++taps) {
+            if (taps == 8) Shot(CurrentStep() + "_meter");
+            game->Tap({0.8f, 0.6f});
+            game->Step(0.15);
+        }
+    }
+
+    void NameBoxer() {
+        Click("nameframe100");
+        game->Type("Rookie");
+        Click("next02");
+    }
+
+    void FollowMenuHint(const char* hint, const char* button) {
+        WaitForScene(KorvanMainMenu);
+        WaitUntil(hint, [&] { return Sees(hint); });
+        game->Step(1);
+        Shot(button);
+        Click(button);
+    }
+
+    void FightFirstBout() {
+        Click("career_next");
+        WaitForScene(KorvanSelectBoxer);
+        game->Step(1);
+        Shot("first_pairing");
+        Click("fight01");
+        WaitForScene(KorvanPlaying);
+        WaitUntil("the bell", [] { return CanPress("pause01"); });
+        EXPECT_EQ(TextOf("tutorial_text"), "");
+        for (int punch = 0; punch < 600 && !CanPress("btn100"); ++punch) {
+            game->Tap({0.6f, 0.5f});
+            game->Step(0.6);
+        }
+        Shot("first_result");
+        Click("btn100");
+        if (!SceneLoader::IsLoading()) Click("close_rate");
+        WaitForScene(KorvanSelectBoxer);
+        Click("btn11selectboxer");
+    }
+
+    void LearnExercise(const char* button, const std::string& step) {
+        Click(button);
+        WaitForScene(KorvanGym);
+        EXPECT_EQ(Time::Scale(), 0);
+        Follow(step);
+        EXPECT_EQ(Time::Scale(), 1);
+        WaitUntil(
+            "the exercise's end", [] { return CanPress("gym_btn"); }, 90);
+        Click("gym_btn");
+        game->Step(1);
+        if (CanPress("btn_notificationguide")) Click("btn_notificationguide");
+        WaitForScene(KorvanBoxer);
+    }
+};
+
+TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
+    LaunchAsNewcomer([&] {
+        EnterRing();
+        for (const char* step : boutSteps) Follow(step);
+        EXPECT_EQ(Time::Scale(), 1);
+
+        WaitForScene(KorvanBoxer);
+        Click("btn_tutorialgift");
+        NameBoxer();
+        for (const char* step : profileSteps) Follow(step);
+        EXPECT_EQ(Coins(), startingCoins + giftCoins);
+        Click("profilenextbtn");
+
+        FollowMenuHint("Tap to fight!", "btn_mm_career");
+        FightFirstBout();
+
+        FollowMenuHint("Get stronger!", "btn_mm_gym");
+        WaitForScene(KorvanBoxer);
+        for (const char* step : gymSteps) Follow(step);
+        EXPECT_FALSE(CanPress("btn_tutorialgift"));
+        LearnExercise("training01", "gymSandbag");
+        LearnExercise("training02", "gymDeepSquat");
+        LearnExercise("training03", "gymReflexBag");
+    });
+}
+
+TEST_F(TutorialJourney, HeWhoQuitsAfterEveryStepGoesOnWhereHeWas) {
+    for (const char* step : boutSteps) {
+        SCOPED_TRACE(step);
+        LaunchAsNewcomer([&] {
+            EnterRing();
+            Follow(step);
+        });
+    }
+    LaunchAsNewcomer([&] { WaitUntil("the gift", [] { return CanPress("btn_tutorialgift"); }); });
+    LaunchAsNewcomer([&] { Click("btn_tutorialgift"); });
+    LaunchAsNewcomer([&] { NameBoxer(); });
+
+    const auto resumeTour = [&](const char* button, const char* step) {
+        SCOPED_TRACE(step);
+        LaunchAsNewcomer([&] {
+            Click(button, 30);
+            WaitForScene(KorvanBoxer);
+            Follow(step);
+            EXPECT_EQ(Coins(), startingCoins + giftCoins);
+        });
+    };
+    for (const char* step : profileSteps) resumeTour("btn_mm_profile", step);
+    for (const char* step : gymSteps) resumeTour("btn_mm_gym", step);
+}
+
+TEST_F(TutorialJourney, ALessonWaitsOutHastyAndWrongGesturesAndCannotBeLost) {
+    LaunchAsNewcomer([&] {
+        EnterRing();
+        for (const std::string step : boutSteps) {
+            if (step == "Welcome") {
+                game->Tap({0.5f, 0.5f});
+            } else if (step == "LeftHook" || step == "RightUppercut") {
+                game->Step(readingSeconds);
+                game->Tap({0.7f, 0.5f});
+                game->Swipe({0.8f, 0.5f}, {0.5f, 0.5f});
+                game->Swipe({0.2f, 0.8f}, {0.2f, 0.4f});
+            } else if (step == "KnockDown") {
+                game->Step(30);
+            } else if (step == "Clinching") {
+                WaitUntil("the lost clinch", [] { return CurrentStep() == "HpSt"; });
+                continue;
+            }
+            game->Key("Escape");
+            game->SetFocus(false);
+            game->SetFocus(true);
+            ASSERT_EQ(CurrentStep(), step);
+            Follow(step);
+        }
+        WaitForScene(KorvanBoxer);
+    });
+}
+
+TEST_F(TutorialJourney, TheLessonsOutsideTheChainLeadIntoARealBout) {
+    LaunchAsNewcomer([&] {
+        using namespace Tutorials;
+        EnterRing();
+        KorvanTutorialManager& manager = KorvanTutorialManager::GetInstance();
+        manager.currentTutorial->Owner().Destroy();
+        manager.StartTutorials<LeftJab, LeftUppercut, Block, FinalWords>();
+
+        game->Tap({0.2f, 0.7f});
+        WaitUntil(
+            "the uppercut", [] { return CurrentStep() == "LeftUppercut"; }, 2);
+        game->Swipe({0.2f, 0.8f}, {0.2f, 0.4f});
+        WaitUntil(
+            "the block", [] { return CurrentStep() == "Block"; }, 2);
+        game->Down({0.2f, 0.7f});
+        EXPECT_EQ(CurrentStep(), "Block");
+        for (const auto phase : {FingerEvent::Phase::Down, FingerEvent::Phase::Up}) {
+            Input::Feed(FingerEvent{.phase = phase, .finger = 1, .position = {700, 100}});
+        }
+        game->Up();
+        Follow("FinalWords");
+        WaitUntil("the bell", [] { return KorvanGameInfo::GetInstance().gameState == GameState::Playing; });
+    });
+}
+
+} // namespace
+} // namespace Zembra::Korvan

@@ -1,11 +1,6 @@
 #include "game/Boxer/BoxerUtils.h"
 
 #include "game/Data/GlobalHelper.h"
-#include "host/reflect/Enum.h"
-
-template <>
-inline constexpr int Zembra::highestEnumValue<Zembra::Korvan::Strategy> =
-    static_cast<int>(Zembra::Korvan::Strategy::ragepunch04_hited);
 
 namespace Zembra::Korvan::BoxerUtils {
 namespace {

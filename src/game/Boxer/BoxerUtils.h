@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/reflect/Enum.h"
+
 #include <string>
 
 /// The codes of everything that a boxer does, and the paths of his bones.
@@ -190,3 +192,7 @@ float GetAttackCoef(Strategy code);
 namespace Zembra::Korvan {
 using BoxerUtils::Strategy;
 }
+
+template <>
+inline constexpr int Zembra::highestEnumValue<Zembra::Korvan::Strategy> =
+    static_cast<int>(Zembra::Korvan::Strategy::ragepunch04_hited);

@@ -48,3 +48,4 @@ add_custom_target(layering ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers 
 # The programs look for the content where an installation has it.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/korvan)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/share/korvan/content SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/dev-content ${PROJECT_BINARY_DIR}/share/korvan/dev-content SYMBOLIC)

@@ -1,3 +1,4 @@
+#include "devscenes/Catalogue.h"
 #include "host/animation/ClipSet.h"
 #include "host/audio/AudioClip.h"
 #include "host/render/Material.h"
@@ -7,6 +8,7 @@
 #include "host/scene/World.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <set>
 
 // The real loader records a fault for each unknown component or field, dangling reference and missing resource, and
@@ -26,8 +28,15 @@ void CollectTemplateNames(const Json& json, std::set<std::string>& names) {
     }
 }
 
-class ContentCheckTest : public EngineTest {
+/// Runs on the game's content alone, which must need nothing else, and again with that of the developer scenes.
+class ContentCheckTest : public EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
+    ContentCheckTest() {
+        if (!GetParam()) return;
+        std::filesystem::copy(Korvan::DevScenes::ContentFolder(), contentFolder.Path(),
+                              std::filesystem::copy_options::recursive);
+    }
+
     static Json Read(const std::string& path) { return Resources::ReadJson(*Resources::Locate(path, {".json"})); }
 
     template <class Kind>
@@ -38,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(ContentCheckTest, EverySceneLoads) {
+TEST_P(ContentCheckTest, EverySceneLoads) {
     for (const std::string& path : Resources::List("Scenes", ".json", true)) {
         Json layout = Read(path);
         for (Json& root : layout["objects"].Items()) root["active"] = false;
@@ -47,7 +56,7 @@ TEST_F(ContentCheckTest, EverySceneLoads) {
     }
 }
 
-TEST_F(ContentCheckTest, EveryTemplateLoads) {
+TEST_P(ContentCheckTest, EveryTemplateLoads) {
     // One that another layout includes is checked there, where its references lead somewhere.
     std::set<std::string> included;
     for (const char* folder : {"Scenes", "Prefabs"}) {
@@ -65,13 +74,16 @@ TEST_F(ContentCheckTest, EveryTemplateLoads) {
     }
 }
 
-TEST_F(ContentCheckTest, EveryOtherResourceLoads) {
+TEST_P(ContentCheckTest, EveryOtherResourceLoads) {
     LoadAll<Model>("Models", ".glb");
     LoadAll<Material>("Materials", ".json");
     LoadAll<ClipSet>("Clips", ".json");
     LoadAll<AudioClip>("Sounds", ".ogg");
     LoadAll<Texture>("Textures", ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(, ContentCheckTest, ::testing::Bool(),
+                         [](const auto& run) { return run.param ? "WithDeveloperScenes" : "Game"; });
 
 } // namespace
 } // namespace Zembra

@@ -4,8 +4,12 @@
 
 namespace Zembra::inline Stores {
 
-void IContinuous::Begin(const std::shared_ptr<StoreItem>& self, IStore& store) {
-    store.Register({self, this});
+void IContinuous::Register(IStore& store) {
+    store.Register({dynamic_cast<StoreItem&>(*this).shared_from_this(), this});
+}
+
+void IContinuous::Begin(IStore& store) {
+    Register(store);
     StartListening(store);
 }
 

@@ -16,11 +16,12 @@ public:
     virtual void StopListening(IStore& store) = 0;
     virtual void OnHappen(IStore& store) = 0;
 
+    void Register(IStore& store);
     void Unregister(IStore& store) const { store.Unregister(*this); }
 
 protected:
-    /// Hands `self`, which is this object, to the store and starts listening.
-    void Begin(const std::shared_ptr<StoreItem>& self, IStore& store);
+    /// Hands it to the store and starts listening.
+    void Begin(IStore& store);
 };
 
 class ImmediateItem : public NonconsumableItem, public IImmediate {
@@ -31,7 +32,7 @@ protected:
 class ContinuousItem : public NonconsumableItem, public IContinuous {
 protected:
     void OnBuy(IStore& store) override;
-    void OnUse(IStore& store) override { Begin(shared_from_this(), store); }
+    void OnUse(IStore& store) override { Begin(store); }
 };
 
 class ImmeConsumableItem : public ConsumableItem, public IImmediate {
@@ -41,7 +42,7 @@ protected:
 
 class ContConsumableItem : public ConsumableItem, public IContinuous {
 protected:
-    void OnUse(int, IStore& store) override { Begin(shared_from_this(), store); }
+    void OnUse(int, IStore& store) override { Begin(store); }
 };
 
 } // namespace Zembra::inline Stores

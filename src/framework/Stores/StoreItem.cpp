@@ -44,9 +44,9 @@ UseStatus NonconsumableItem::Spend(IStore& store) {
 void ConsumableItem::Buy(int count, StoreListener* listener, IStore& store) {
     Attempt(store, listener, &StoreListener::OnBuy, [&] {
         const int amount = count * GetOneCostCount(store);
-        if (!store.CostEnough(*this, amount)) return BuyStatus::Fail_NotEnough;
+        if (!CostEnough(amount, store)) return BuyStatus::Fail_NotEnough;
         Increase(count, store);
-        store.CostDecrease(*this, amount);
+        CostDecrease(amount, store);
         OnBuy(count, store);
         return BuyStatus::Success;
     });

@@ -1,3 +1,4 @@
+#include "framework/CS/ClassHelper.h"
 #include "framework/Datas/Sqlites/Orm/Attributes/Attributes.h"
 #include "framework/Datas/Sqlites/Orm/Generator.h"
 #include "framework/Datas/Sqlites/Orm/SqliteOrmHelper.h"
@@ -156,6 +157,26 @@ TEST_F(Storage, EveryKindOfMemberHasItsStoredFormAndReadsBack) {
     EXPECT_EQ(std::tuple(damaged->reach, damaged->isPro, damaged->stance, damaged->born, damaged->rest),
               std::tuple(0.0f, true, Stance::Southpaw, DateTime(), record.rest));
     EXPECT_THAT(log, ElementsAre(StartsWith("reach"), StartsWith("born")));
+}
+
+TEST_F(Storage, PropertiesFollowTheFieldsAndAnUnreadableOneEndsTheRead) {
+    struct Scored : Reflected {
+        int score = 3;
+        std::string name = "Lefty";
+
+        void Describe(Fields& fields) override { fields("score", score, PropertyAttribute{})("name", name); }
+    };
+    struct Stored : Scored, TableAttribute {
+        Stored() : TableAttribute{"Scores"} {}
+    };
+    orm.CreateTable<Stored>();
+    orm.Insert(Stored());
+    EXPECT_EQ(sql.ExecuteScalar("SELECT * FROM Scores"), "Lefty");
+
+    sql.ExecuteQuery("UPDATE Scores SET score = 7");
+    EXPECT_EQ(orm.SelectAll<Stored>().at(0)->score, 7);
+    sql.ExecuteQuery("UPDATE Scores SET score = 'many'");
+    EXPECT_THROW(orm.SelectAll<Stored>(), SqliteException);
 }
 
 TEST_F(Storage, RowsAreToldApartByTheirKeyAndOnlyAReplacedOneMoves) {

@@ -12,7 +12,7 @@ namespace {
 using MemberText = std::string (*)(const Field&);
 
 ColumnAttribute SettingsOf(const Field& member) {
-    const auto* attribute = member.Attribute<ColumnAttribute>();
+    const auto* attribute = GetColumnAttribute(member);
     return attribute ? *attribute : ColumnAttribute();
 }
 
@@ -43,6 +43,14 @@ std::string OfTheKey(const Reflected& record, MemberText text) {
 
 } // namespace
 
+const ColumnAttribute* GetColumnAttribute(const Field& member) {
+    return ClassHelper::GetAttribute<ColumnAttribute>(member);
+}
+
+const TableAttribute* GetTableAttribute(const Reflected& record) {
+    return dynamic_cast<const TableAttribute*>(&record);
+}
+
 std::string_view GetColumnName(const Field& member) {
     const std::string_view name = SettingsOf(member).Name;
     return name.empty() ? member.name : name;
@@ -57,7 +65,7 @@ bool IsAutoIncreament(std::string_view condition) {
 }
 
 std::string GetTableName(const Reflected& record) {
-    const auto* table = dynamic_cast<const TableAttribute*>(&record);
+    const auto* table = GetTableAttribute(record);
     return table && !table->Name.empty() ? std::string(table->Name) : Types::ShortName(typeid(record));
 }
 

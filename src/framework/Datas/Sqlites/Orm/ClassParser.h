@@ -6,6 +6,10 @@
 /// How a record's field list becomes a table. A record is mapped as what it really is, whatever it is held as.
 namespace Zembra::inline Datas::inline Sqlites::inline Orm::ClassParser {
 
+/// These two answer null when there is no such attribute.
+const ColumnAttribute* GetColumnAttribute(const Field& member);
+const TableAttribute* GetTableAttribute(const Reflected& record);
+
 std::string_view GetColumnName(const Field& member);
 
 /// What a column's condition says, in any letter case.

@@ -33,10 +33,9 @@ void Seed(IOrm& orm, const GenerateInfo* info) {
     const auto* item = dynamic_cast<const JsonGenerateInfo*>(info);
     if (!item || !item->type) throw std::invalid_argument("a seeding item names no record type");
 
-    const std::unique_ptr<Reflected> sample = item->type->create();
-    if (orm.IsTableExist(*sample)) return;
+    if (orm.IsTableExist(*item->type)) return;
     orm.Transact([&] {
-        orm.CreateTable(*sample);
+        orm.CreateTable(*item->type);
         InsertLines(orm, *item);
     });
 }

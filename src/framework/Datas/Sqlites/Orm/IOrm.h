@@ -47,6 +47,10 @@ public:
     virtual void DropTable(AnyRecord sample) = 0;
     virtual void DeleteAll(AnyRecord sample) = 0;
 
+    /// For a record type that is known only at run time.
+    bool IsTableExist(const RegisteredType& type) { return IsTableExist(*type.create()); }
+    void CreateTable(const RegisteredType& type) { CreateTable(*type.create()); }
+
     /// Throws when the key is already stored.
     virtual void Insert(AnyRecord record) = 0;
     /// These two do nothing when the key is not stored.

@@ -28,6 +28,8 @@ public:
     void Delete(AnyRecord record) override;
     void InsertOrUpdate(AnyRecord record) override;
 
+    using IOrm::CreateTable;
+    using IOrm::IsTableExist;
     template <class T>
     bool IsTableExist() {
         return IsTableExist(T());

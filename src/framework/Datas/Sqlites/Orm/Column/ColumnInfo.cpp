@@ -5,6 +5,7 @@
 #include "framework/Datas/Sqlites/Orm/ClassParser.h"
 #include "framework/Datas/Sqlites/SqliteHelper.h"
 #include "framework/Devs/Dev.h"
+#include "framework/Times/DateTime.h"
 
 #include <fmt/format.h>
 
@@ -24,14 +25,15 @@ const std::string& TextOf(const Stored& stored) {
     throw SqliteException(fmt::format("the stored value \"{}\" is no {}", TextOf(stored), wanted));
 }
 
-class StrColumnInfo : public ColumnInfo {
+template <class Family>
+class StrKind : public Family {
     void Assign(const Field& member, const Stored& stored) const override {
         *member.As<std::string>() = stored.value_or("");
     }
 };
 
-template <class Number>
-class NumberColumnInfo : public ColumnInfo {
+template <class Family, class Number>
+class NumberKind : public Family {
     const char* GetColType() const override {
         return std::is_same_v<Number, float> ? SqliteHelper::TYPE_FLOAT : SqliteHelper::TYPE_INT;
     }
@@ -48,7 +50,8 @@ class NumberColumnInfo : public ColumnInfo {
     }
 };
 
-class BoolColumnInfo : public ColumnInfo {
+template <class Family>
+class BoolKind : public Family {
     std::string GetStr(const Field& member) const override { return '"' + ClassHelper::ValueText(member) + '"'; }
 
     void Assign(const Field& member, const Stored& stored) const override {
@@ -58,7 +61,8 @@ class BoolColumnInfo : public ColumnInfo {
     }
 };
 
-class EnumColumnInfo : public ColumnInfo {
+template <class Family>
+class EnumKind : public Family {
     void Assign(const Field& member, const Stored& stored) const override {
         std::optional<int> value = member.type->enumTable().ValueOf(TextOf(stored));
         if (!value) value = Invariant::ParseInt(*stored);
@@ -68,12 +72,42 @@ class EnumColumnInfo : public ColumnInfo {
 };
 
 /// Dates, time spans, every `IColumnParser`, and whatever else has a text of its own.
-class ColumnParserInfo : public ColumnInfo {
+template <class Family>
+class ParsedKind : public Family {
     void Assign(const Field& member, const Stored& stored) const override { member.Read(TextOf(stored)); }
 };
 
-template <class Kind>
-const Kind kind;
+using StrColumnInfo = StrKind<FieldColumnInfo>;
+using FloatColumnInfo = NumberKind<FieldColumnInfo, float>;
+using IntColumnInfo = NumberKind<FieldColumnInfo, int>;
+using BoolColumnInfo = BoolKind<FieldColumnInfo>;
+using ShortColumnInfo = NumberKind<FieldColumnInfo, short>;
+using LongColumnInfo = NumberKind<FieldColumnInfo, std::int64_t>;
+using DoubleColumnInfo = NumberKind<FieldColumnInfo, double>;
+using EnumColumnInfo = EnumKind<FieldColumnInfo>;
+using DateTimeColumnInfo = ParsedKind<FieldColumnInfo>;
+using TimeSpanColumnInfo = ParsedKind<FieldColumnInfo>;
+using ColumnParserInfo = ParsedKind<FieldColumnInfo>;
+
+using StrPropColumnInfo = StrKind<PropertyColumnInfo>;
+using FloatPropColumnInfo = NumberKind<PropertyColumnInfo, float>;
+using IntPropColumnInfo = NumberKind<PropertyColumnInfo, int>;
+using BoolPropColumnInfo = BoolKind<PropertyColumnInfo>;
+using ShortPropColumnInfo = NumberKind<PropertyColumnInfo, short>;
+using LongPropColumnInfo = NumberKind<PropertyColumnInfo, std::int64_t>;
+using DoublePropColumnInfo = NumberKind<PropertyColumnInfo, double>;
+using EnumPropColumnInfo = EnumKind<PropertyColumnInfo>;
+using DateTimePropColumnInfo = ParsedKind<PropertyColumnInfo>;
+using TimeSpanPropColumnInfo = ParsedKind<PropertyColumnInfo>;
+using ColumnPropParserInfo = ParsedKind<PropertyColumnInfo>;
+
+template <class ForField, class ForProperty>
+const ColumnInfo& Pick(const Field& member) {
+    static const ForField field;
+    static const ForProperty property;
+    if (member.Attribute<PropertyAttribute>()) return property;
+    return field;
+}
 
 } // namespace
 
@@ -86,26 +120,34 @@ std::string ColumnInfo::GetStr(const Field& member) const {
 }
 
 void ColumnInfo::SetValue(const Field& member, const ValueHolder& row) const {
-    const bool isProperty = member.Attribute<PropertyAttribute>() != nullptr;
-    if (isProperty && member.As<float>()) Dev::Log::D(fmt::format("FieldInfo:{}", member.name));
+    Assign(member, row.GetValue(ClassParser::GetColumnName(member)));
+}
+
+void FieldColumnInfo::SetValue(const Field& member, const ValueHolder& row) const {
     try {
-        Assign(member, row.GetValue(ClassParser::GetColumnName(member)));
+        ColumnInfo::SetValue(member, row);
     } catch (const std::exception& error) {
-        if (isProperty) throw;
-        Dev::Log::E(fmt::format("{}: {}", member.name, error.what()));
+        Dev::Log::E(member.name, ": ", error.what());
     }
 }
 
+void PropertyColumnInfo::SetValue(const Field& member, const ValueHolder& row) const {
+    if (member.As<float>()) Dev::Log::D("FieldInfo:", member.name);
+    ColumnInfo::SetValue(member, row);
+}
+
 const ColumnInfo& ColumnInfoFactory::newColumnInfo(const Field& member) {
-    if (member.As<std::string>()) return kind<StrColumnInfo>;
-    if (member.As<float>()) return kind<NumberColumnInfo<float>>;
-    if (member.As<int>()) return kind<NumberColumnInfo<int>>;
-    if (member.As<bool>()) return kind<BoolColumnInfo>;
-    if (member.As<short>()) return kind<NumberColumnInfo<short>>;
-    if (member.As<std::int64_t>()) return kind<NumberColumnInfo<std::int64_t>>;
-    if (member.As<double>()) return kind<NumberColumnInfo<double>>;
-    if (member.type->enumTable) return kind<EnumColumnInfo>;
-    return kind<ColumnParserInfo>;
+    if (member.As<std::string>()) return Pick<StrColumnInfo, StrPropColumnInfo>(member);
+    if (member.As<float>()) return Pick<FloatColumnInfo, FloatPropColumnInfo>(member);
+    if (member.As<int>()) return Pick<IntColumnInfo, IntPropColumnInfo>(member);
+    if (member.As<bool>()) return Pick<BoolColumnInfo, BoolPropColumnInfo>(member);
+    if (member.As<short>()) return Pick<ShortColumnInfo, ShortPropColumnInfo>(member);
+    if (member.As<std::int64_t>()) return Pick<LongColumnInfo, LongPropColumnInfo>(member);
+    if (member.As<double>()) return Pick<DoubleColumnInfo, DoublePropColumnInfo>(member);
+    if (member.type->enumTable) return Pick<EnumColumnInfo, EnumPropColumnInfo>(member);
+    if (member.As<DateTime>()) return Pick<DateTimeColumnInfo, DateTimePropColumnInfo>(member);
+    if (member.As<TimeSpan>()) return Pick<TimeSpanColumnInfo, TimeSpanPropColumnInfo>(member);
+    return Pick<ColumnParserInfo, ColumnPropParserInfo>(member);
 }
 
 } // namespace Zembra::inline Datas::inline Sqlites::inline Orm

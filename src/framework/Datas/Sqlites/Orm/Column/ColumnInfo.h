@@ -36,11 +36,23 @@ public:
     virtual const char* GetColType() const;
     /// The SQL literal of the member's value.
     virtual std::string GetStr(const Field& member) const;
-    /// Sets the member from its column. When that fails a field is logged and keeps its value; a property throws.
-    void SetValue(const Field& member, const ValueHolder& row) const;
+    /// Sets the member from its column.
+    virtual void SetValue(const Field& member, const ValueHolder& row) const;
 
 private:
     virtual void Assign(const Field& member, const std::optional<std::string>& stored) const = 0;
+};
+
+/// The family of kinds for fields: one that cannot be read is logged and keeps its value.
+class FieldColumnInfo : public ColumnInfo {
+public:
+    void SetValue(const Field& member, const ValueHolder& row) const override;
+};
+
+/// The family of kinds for properties: one that cannot be read throws.
+class PropertyColumnInfo : public ColumnInfo {
+public:
+    void SetValue(const Field& member, const ValueHolder& row) const override;
 };
 
 namespace ColumnInfoFactory {

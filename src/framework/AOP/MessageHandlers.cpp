@@ -38,13 +38,17 @@ std::string PrefMessageHandler::GetKey(const CallMessage& message) {
     return message.typeName + "_" + Invariant::Replace(Invariant::Replace(message.methodName, "get", ""), "set", "");
 }
 
+AopValue PrefMessageHandler::GetDefaultValue(const CallMessage& message) {
+    const auto* pref = GetAttr<AopPrefAttribute>(message);
+    return pref ? pref->DefaultValue : AopValue();
+}
+
 void PrefMessageHandler::SyncPostprocess(const CallMessage& message, ReturnMessage& result) {
     try {
         if (IsSetMethod(message)) {
             Store(GetKey(message), message.args.at(0));
         } else if (IsGetMethod(message)) {
-            const auto* pref = GetAttr<AopPrefAttribute>(message);
-            const AopValue declared = pref ? pref->DefaultValue : AopValue();
+            const AopValue declared = GetDefaultValue(message);
             result.value =
                 std::visit([&]<class T>(const T&) { return Stored<T>(GetKey(message), declared); }, result.value);
         }

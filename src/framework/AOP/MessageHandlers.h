@@ -12,6 +12,8 @@ public:
 
     /// The declared key, else the class's full name, "__" and the property's name without any "get" or "set".
     static std::string GetKey(const CallMessage& message);
+    /// Empty when none is declared.
+    static AopValue GetDefaultValue(const CallMessage& message);
 };
 
 /// Logs every set. It reports to no service.

@@ -27,11 +27,10 @@ protected:
 
     void OnStart() override;
 
-private:
-    Routine Check();
-    bool NeedNewLimitedOffer() { return !NeedShow() && RandomTrue(); }
-    static void NewLimitedOffer();
-    void OnTimerEvent(const BgTimer::BgTimerItem& item);
+    virtual Routine Check();
+    virtual bool NeedNewLimitedOffer() { return !NeedShow() && RandomTrue(); }
+    virtual void NewLimitedOffer();
+    virtual void OnTimerEvent(const BgTimer::BgTimerItem& item);
 };
 
 } // namespace Zembra::inline Achievements

@@ -6,8 +6,12 @@
 namespace Zembra::inline Achievements {
 
 void AchievementHandler::SyncPostprocess(const CallMessage& message, ReturnMessage&) {
+    if (AopAttributeHelper::IsSetMethod(message)) OnSet(message);
+}
+
+void AchievementHandler::OnSet(const CallMessage& message) {
     const auto* attribute = AopAttributeHelper::GetAttr<AchievementAttribute>(message);
-    if (!attribute || !AopAttributeHelper::IsSetMethod(message)) return;
+    if (!attribute) return;
     for (const std::string& type : attribute->achievementEventTypes) {
         Guard("AchievementHandler", [&] { EventOf(type).Check(std::get<int>(message.args.at(0))); });
     }

@@ -18,6 +18,7 @@ public:
     void SyncPostprocess(const CallMessage& message, ReturnMessage& result) override;
 
 private:
+    void OnSet(const CallMessage& message);
     AbsAchievementEvent& EventOf(const std::string& type);
 
     std::map<std::string, std::shared_ptr<AbsAchievementEvent>> achieveEventCache;

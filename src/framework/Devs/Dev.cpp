@@ -6,7 +6,7 @@
 namespace Zembra::Dev {
 
 void LogGUI(const std::string& message) {
-    GUITextItem::GetInstance().text = message;
+    if constexpr (SHOW_TEXT) GUITextItem::GetInstance().text = message;
 }
 
 void LogAll(const std::string& message) {

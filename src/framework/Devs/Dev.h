@@ -10,6 +10,11 @@
 /// Developer aids. Nothing here is shown to the player.
 namespace Zembra::Dev {
 
+/// Switches for the two kinds of log line and for the on-screen text.
+inline constexpr bool DEBUG = true;
+inline constexpr bool ERROR = true;
+inline constexpr bool SHOW_TEXT = true;
+
 /// The holder object of the on-screen debug text.
 inline constexpr const char* DEV = "_Dev";
 
@@ -21,14 +26,19 @@ inline constexpr const char* DEV = "_Dev";
 namespace Log {
 
 template <class... Pieces>
-void D(const Pieces&... pieces) {
+void Write(const Pieces&... pieces) {
     if (HostLog::IsEnabled()) HostLog::Write((std::string() + ... + fmt::format("{}", pieces)));
+}
+
+template <class... Pieces>
+void D(const Pieces&... pieces) {
+    if constexpr (DEBUG) Write(pieces...);
 }
 
 /// For errors; the line looks like any other.
 template <class... Pieces>
 void E(const Pieces&... pieces) {
-    D(pieces...);
+    if constexpr (ERROR) Write(pieces...);
 }
 
 } // namespace Log

@@ -1,8 +1,11 @@
 #include "framework/Events/Bus.h"
 
 #include "framework/Async/Handler.h"
+#include "framework/Events/IBus.h"
 
 namespace Zembra::inline Events {
+
+static_assert(IBus<Bus>);
 
 void Bus::ClearAll() {
     for (auto& [type, subscriptions] : eventsTable) Cancel(subscriptions);

@@ -39,7 +39,7 @@ void AbsInitializer::Init(Reflected& object, const Ref<SceneObject>& sceneObject
 }
 
 bool SceneObjectInitializer::Init(Reflected&, const Ref<SceneObject>&, const Field& field) const {
-    const auto* attribute = field.Attribute<SceneObjectInitAttribute>();
+    const auto* attribute = GetAttribute<SceneObjectInitAttribute>(field);
     if (!attribute || attribute->Name.empty()) return false;
 
     Dev::Log::D("go init set field:", field.name);
@@ -58,7 +58,7 @@ bool SceneObjectInitializer::Init(Reflected&, const Ref<SceneObject>&, const Fie
 }
 
 bool ComponentInitializer::Init(Reflected& object, const Ref<SceneObject>& sceneObject, const Field& field) const {
-    const auto* attribute = field.Attribute<ComponentInitAttribute>();
+    const auto* attribute = GetAttribute<ComponentInitAttribute>(field);
     if (!attribute) return false;
 
     const Ref<SceneObject> carrier = Carrier(*attribute, object, sceneObject);
@@ -74,7 +74,7 @@ bool ComponentInitializer::Init(Reflected& object, const Ref<SceneObject>& scene
 }
 
 bool PrefInitializer::Init(Reflected&, const Ref<SceneObject>&, const Field& field) const {
-    const auto* attribute = field.Attribute<PrefInitAttribute>();
+    const auto* attribute = GetAttribute<PrefInitAttribute>(field);
     if (!attribute || attribute->Name.empty()) return false;
 
     switch (attribute->Type) {

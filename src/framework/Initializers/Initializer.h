@@ -13,6 +13,13 @@ public:
     virtual bool Init(Reflected& object, const Ref<SceneObject>& sceneObject, const Field& field) const = 0;
     /// Every field, in order.
     void Init(Reflected& object, const Ref<SceneObject>& sceneObject) const;
+
+protected:
+    /// Null when the field has none of that kind.
+    template <InitAttribute Kind>
+    static const Kind* GetAttribute(const Field& field) {
+        return field.Attribute<Kind>();
+    }
 };
 
 class SceneObjectInitializer : public AbsInitializer {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/CS/SceneSingleton.h"
+#include "framework/Devs/DevException.h"
 
 namespace Zembra {
 
@@ -28,6 +29,13 @@ public:
             return object->GetOrAddComponent<T>();
         }
     }
+
+    /// Always throws `DevException`: use `FindComponent`. The component's own look-up stays within reach.
+    template <class T>
+    Ref<T> GetComponent(std::string_view) {
+        throw DevException("SceneObjectPool::GetComponent is not implemented");
+    }
+    using Component::GetComponent;
 
     void Add(Ref<SceneObject> object) { sceneObjects.push_back(std::move(object)); }
     /// Takes out its first entry.

@@ -15,6 +15,11 @@ struct ScreenHelper {
     static Vec2 PartOfScreen(Vec2 position, int xCount, int yCount) {
         return {Cell(position.x, Screen::Width(), xCount), Cell(position.y, Screen::Height(), yCount)};
     }
+    static Vec2 PartOfScreen(Vec2 position, Vec2 counts) {
+        return PartOfScreen(position, static_cast<int>(counts.x), static_cast<int>(counts.y));
+    }
+    static Vec2 PartOfScreen(float x, float y, int xCount, int yCount) { return PartOfScreen({x, y}, xCount, yCount); }
+    static Vec2 PartOfScreen(float x, float y, Vec2 counts) { return PartOfScreen({x, y}, counts); }
 
 private:
     static float Cell(float position, float length, int count) {

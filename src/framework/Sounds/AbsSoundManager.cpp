@@ -41,9 +41,14 @@ Ref<AudioSource> AbsSoundManager::Named(std::string_view name) const {
 }
 
 void AbsSoundManager::PlayEffectQueue(const std::vector<std::string>& names) {
+    Sources sources;
+    for (const std::string& name : names) sources.push_back(Named(name));
+    PlayEffectQueue(sources);
+}
+
+void AbsSoundManager::PlayEffectQueue(std::span<const Ref<AudioSource>> sources) {
     float delay = 0;
-    for (const std::string& name : names) {
-        const Ref<AudioSource> source = Named(name);
+    for (const Ref<AudioSource>& source : sources) {
         if (!source) continue;
         PlayEffectDelay(source, delay);
         delay += LengthOf(*source);
@@ -58,7 +63,7 @@ void AbsSoundManager::StopAllEffect() {
     StopEach(currentEffects);
 }
 
-void AbsSoundManager::Pause(const Ref<AudioSource>& source) {
+void AbsSoundManager::PauseMusic(const Ref<AudioSource>& source) {
     if (source) source->Pause();
 }
 
@@ -80,17 +85,20 @@ void AbsSoundManager::StopEffectDelay(const Ref<AudioSource>& source, float dela
 
 void AbsSoundManager::Play(const Ref<AudioSource>& source, Sources& playing, int limit) {
     if (!source) return;
-    if (std::find(playing.begin(), playing.end(), source) == playing.end()) {
-        if (!playing.empty() && std::ssize(playing) >= limit) Stop(playing.front(), playing);
-        playing.push_back(source);
-    }
+    Enqueue(source, playing, limit);
     source->Play();
     if (!source->loop) After(LengthOf(*source), [source, &playing] { Stop(source, playing); });
 }
 
 void AbsSoundManager::Stop(Ref<AudioSource> source, Sources& playing) {
     if (source) source->Stop();
-    std::erase(playing, source);
+    Dequeue(source, playing);
+}
+
+void AbsSoundManager::Enqueue(const Ref<AudioSource>& source, Sources& playing, int limit) {
+    if (std::find(playing.begin(), playing.end(), source) != playing.end()) return;
+    if (!playing.empty() && std::ssize(playing) >= limit) Stop(playing.front(), playing);
+    playing.push_back(source);
 }
 
 void AbsSoundManager::After(float delay, Callback<> call) {

@@ -3,6 +3,8 @@
 #include "framework/CS/DontDestroy.h"
 #include "host/audio/AudioSource.h"
 
+#include <span>
+
 namespace Zembra::inline Sounds {
 
 /// Plays its audio sources by the names of their objects, a few at a time: the oldest is stopped to make room.
@@ -31,8 +33,8 @@ public:
 
     void StopMusic(std::string_view name) { StopMusic(Named(name)); }
     void StopEffect(std::string_view name) { StopEffect(Named(name)); }
-    void PauseMusic(std::string_view name) { Pause(Named(name)); }
-    void PauseEffect(std::string_view name) { Pause(Named(name)); }
+    void PauseMusic(std::string_view name) { PauseMusic(Named(name)); }
+    void PauseEffect(std::string_view name) { PauseEffect(Named(name)); }
     /// The stopped sources still count towards the limit.
     virtual void StopAllMusic();
     virtual void StopAllEffect();
@@ -42,7 +44,9 @@ public:
     void PlayEffect(const Ref<AudioSource>& source) { Play(source, currentEffects, effectCount); }
     void StopMusic(const Ref<AudioSource>& source) { Stop(source, currentMusics); }
     void StopEffect(const Ref<AudioSource>& source) { Stop(source, currentEffects); }
-    static void Pause(const Ref<AudioSource>& source);
+    static void PauseMusic(const Ref<AudioSource>& source);
+    static void PauseEffect(const Ref<AudioSource>& source) { PauseMusic(source); }
+    void PlayEffectQueue(std::span<const Ref<AudioSource>> sources);
 
     void PlayMusicDelay(const Ref<AudioSource>& source, float delay);
     void PlayEffectDelay(const Ref<AudioSource>& source, float delay);
@@ -56,6 +60,9 @@ private:
     Ref<AudioSource> Named(std::string_view name) const;
     void Play(const Ref<AudioSource>& source, Sources& playing, int limit);
     static void Stop(Ref<AudioSource> source, Sources& playing);
+    /// Lists a source once; in a full list the oldest is stopped to make room.
+    static void Enqueue(const Ref<AudioSource>& source, Sources& playing, int limit);
+    static void Dequeue(const Ref<AudioSource>& source, Sources& playing) { std::erase(playing, source); }
     void After(float delay, Callback<> call);
 
     Sources currentMusics; ///< Oldest first.

@@ -5,6 +5,7 @@
 namespace Zembra {
 
 class AbsUICommand;
+class SceneObjectPool;
 
 enum class UICommandState { OnStart, OnFinished };
 
@@ -21,6 +22,12 @@ public:
     /// The same after `delay` seconds of game time.
     void Execute(const std::string& name, float delay);
     void Execute(const std::string& name, const Ref<AbsUICommand>& command, float delay);
+
+private:
+    static SceneObjectPool& goPool();
+
+    Routine ExecuteC(std::string name, float delay);
+    Routine ExecuteC(std::string name, Ref<AbsUICommand> command, float delay);
 };
 
 /// A visual effect. A subclass calls the base's `Execute`, reports `OnStart`, and `OnFinished` at the effect's end.

@@ -9,11 +9,13 @@ void UIToaster::OnStart() {
 }
 
 void UIToaster::OnUpdate() {
+    const std::scoped_lock lock(mutex);
     if (!uiToastEvents.empty() && uiToastEvents.front() != uiToastEvent) StartRoutine(Process(uiToastEvents.front()));
 }
 
 void UIToaster::OnToastEvent(const UIToastEvent& event) {
     const Toast toast = std::make_shared<UIToastEvent>(event);
+    const std::scoped_lock lock(mutex);
     if (event.toastType == UIToastType::Now) {
         Hide(uiToastEvent);
         uiToastEvents.push_front(toast);
@@ -35,6 +37,7 @@ void UIToaster::Show(const Toast& toast) {
 
 void UIToaster::Hide(Toast toast) {
     Guard("UIToaster", [&] { OnHide(toast.get()); });
+    const std::scoped_lock lock(mutex);
     if (uiToastEvent == toast) uiToastEvent = nullptr;
     std::erase(uiToastEvents, toast);
 }

@@ -4,6 +4,7 @@
 #include "framework/Events/IEvent.h"
 
 #include <deque>
+#include <mutex>
 
 namespace Zembra::inline UI {
 
@@ -41,7 +42,8 @@ private:
     void Show(const Toast& toast);
     void Hide(Toast toast);
 
-    std::deque<Toast> uiToastEvents; ///< The head is shown, or about to be. The bus posts on the main thread only.
+    std::recursive_mutex mutex;      ///< Guards the two below: a toast arrives on its poster's thread.
+    std::deque<Toast> uiToastEvents; ///< The head is shown, or about to be.
     Toast uiToastEvent;              ///< The one being shown.
 };
 

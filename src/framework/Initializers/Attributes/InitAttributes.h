@@ -44,4 +44,8 @@ struct PrefInitAttribute {
     std::variant<std::string, int, float> Default;
 };
 
+template <class T>
+concept InitAttribute = std::same_as<T, SceneObjectInitAttribute> || std::same_as<T, ComponentInitAttribute> ||
+                        std::same_as<T, PrefInitAttribute>;
+
 } // namespace Zembra::inline Initializers

@@ -7,16 +7,22 @@ namespace Zembra::inline Ai::inline BehaviorTree {
 void GroupNode::SetChilds(NodeList children) {
     if (std::ssize(children) > maxChildCount) ThrowTooMany(static_cast<int>(children.size()));
     childs = std::move(children);
-    for (const NodePtr& child : childs) {
-        if (child) child->parent = this;
-    }
+    setChilds();
+}
+
+void GroupNode::setChilds() {
+    for (const NodePtr& child : childs) setChild(child);
+}
+
+void GroupNode::setChild(const NodePtr& child) {
+    if (child) child->parent = this;
 }
 
 void GroupNode::InsertChild(int index, NodePtr child) {
     if (ChildCount() >= maxChildCount) ThrowTooMany(ChildCount());
     if (!child) return;
     if (index < 0 || index > ChildCount()) throw BehaviorTreeException(fmt::format("no place {} for a child", index));
-    child->parent = this;
+    setChild(child);
     childs.insert(childs.begin() + index, std::move(child));
 }
 

@@ -38,6 +38,10 @@ public:
 private:
     [[noreturn]] void ThrowTooMany(int count) const;
 
+    /// These two make this group the parent: of every child, or of one unless it is null.
+    void setChilds();
+    void setChild(const NodePtr& child);
+
     NodeList childs;
 };
 

@@ -123,16 +123,16 @@ void Install(GroupNode& group) {
 
 } // namespace
 
-RootNode::RootNode(NodeList children) : GroupNode(std::move(children)) {
+void RootNode::Init() {
     maxChildCount = 1;
     Install<RootEvaluater, RootTicker>(*this);
 }
 
-SelectorNode::SelectorNode(NodeList children) : GroupNode(std::move(children)) {
+void SelectorNode::Init() {
     Install<SelectorEvaluater, SelectorTicker>(*this);
 }
 
-RandomSelectorNode::RandomSelectorNode(NodeList children) : SelectorNode(std::move(children)) {
+void RandomSelectorNode::Init() {
     SetEvaluater(std::make_shared<RandomSelectorEvaluater>());
 }
 
@@ -149,16 +149,16 @@ int RandomSelectorNode::MapWeight(float randomWeight, std::span<const float> wei
     return static_cast<int>(std::ranges::find_if(weightMap, holdsDraw) - weightMap.begin());
 }
 
-SequenceNode::SequenceNode(NodeList children) : GroupNode(std::move(children)) {
+void SequenceNode::Init() {
     Install<SequenceEvaluater, SequenceTicker>(*this);
 }
 
-DecoratorNode::DecoratorNode(NodeList children) : GroupNode(std::move(children)) {
+void DecoratorNode::Init() {
     maxChildCount = 1;
     SetEvaluater(std::make_shared<DecoratorEvaluater>());
 }
 
-LoopNode::LoopNode(NodeList children) : GroupNode(std::move(children)) {
+void LoopNode::Init() {
     maxChildCount = 1;
     Install<LoopEvaluater, LoopTicker>(*this);
 }

@@ -10,13 +10,15 @@ namespace Zembra::inline Ai::inline BehaviorTree {
 /// Passes everything on to its one child.
 class RootNode : public GroupNode {
 public:
-    explicit RootNode(NodeList children = {});
+    explicit RootNode(NodeList children = {}) : GroupNode(std::move(children)) { RootNode::Init(); }
+    void Init() override;
 };
 
 /// Runs the first child that may run. A child that has not succeeded yet gets a `Transition` when the choice changes.
 class SelectorNode : public GroupNode {
 public:
-    explicit SelectorNode(NodeList children = {});
+    explicit SelectorNode(NodeList children = {}) : GroupNode(std::move(children)) { SelectorNode::Init(); }
+    void Init() override;
 
     int currentSelectNode = INVALID_NODE; ///< The choice of the latest evaluation.
 };
@@ -24,7 +26,10 @@ public:
 /// Draws one child by weight at every evaluation, and asks only that one. False when no child has any weight.
 class RandomSelectorNode : public SelectorNode {
 public:
-    explicit RandomSelectorNode(NodeList children = {});
+    explicit RandomSelectorNode(NodeList children = {}) : SelectorNode(std::move(children)) {
+        RandomSelectorNode::Init();
+    }
+    void Init() override;
 
     /// The index of a child of positive weight; `INVALID_NODE` when there is none.
     int RandomNode() const;
@@ -35,13 +40,15 @@ public:
 /// Runs its children in order, one step for each update, and starts over after a failure.
 class SequenceNode : public GroupNode {
 public:
-    explicit SequenceNode(NodeList children = {});
+    explicit SequenceNode(NodeList children = {}) : GroupNode(std::move(children)) { SequenceNode::Init(); }
+    void Init() override;
 };
 
 /// Evaluates as its first child, and never ticks it.
 class DecoratorNode : public GroupNode {
 public:
-    explicit DecoratorNode(NodeList children = {});
+    explicit DecoratorNode(NodeList children = {}) : GroupNode(std::move(children)) { DecoratorNode::Init(); }
+    void Init() override;
 };
 
 /// Is `Running` until its one child has succeeded `loopCount` times.
@@ -49,7 +56,8 @@ class LoopNode : public GroupNode {
 public:
     static constexpr int LOOP_INFINITE = -1;
 
-    explicit LoopNode(NodeList children = {});
+    explicit LoopNode(NodeList children = {}) : GroupNode(std::move(children)) { LoopNode::Init(); }
+    void Init() override;
 
     int loopCount = 0;
     int currentLoopCount = 0;

@@ -2,14 +2,13 @@
 
 #include "framework/AI/BehaviorTree/Evaluaters/Evaluater.h"
 #include "framework/AI/BehaviorTree/Tickers/Ticker.h"
-
-#include <stdexcept>
+#include "framework/Devs/DevException.h"
 
 namespace Zembra::inline Ai::inline BehaviorTree {
 
-class BehaviorTreeException : public std::runtime_error {
+class BehaviorTreeException : public DevException {
 public:
-    using std::runtime_error::runtime_error;
+    using DevException::DevException;
 };
 
 /// A condition paired with an action. In each update it is evaluated before it is ticked.
@@ -35,6 +34,9 @@ public:
     /// `Success` without a ticker.
     virtual NodeStatus Tick(IInput& input, IOutput* output);
     virtual void Transition(IInput& input, IOutput* output);
+
+    /// Gives a group the evaluater and the ticker of its kind. Each kind's constructor calls its own.
+    virtual void Init() {}
 
 private:
     EvaluaterPtr evaluater;

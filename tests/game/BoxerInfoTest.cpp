@@ -1,6 +1,7 @@
 #include "game/Data/BoxerInfo.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSceneParam.h"
+#include "game/Game/RoundManager.h"
 #include "support/EngineTest.h"
 
 namespace Zembra::Korvan {
@@ -61,6 +62,15 @@ TEST_F(BoxerModel, HeRegeneratesOnlyWhileHeIsOnHisFeet) {
     regenerateForASecond();
     EXPECT_NEAR(info->CurrentHealth(), 50.25f, 0.01f);
     EXPECT_NEAR(info->CurrentStamina(), 75, 0.01f);
+}
+
+TEST_F(BoxerModel, EachRestRestoresATenthLessThanTheOneBefore) {
+    info->SetCurrentHealth(10);
+    for (const auto& [round, health] : {std::pair{0, 40.0f}, {1, 67.0f}, {2, 91.3f}, {3, 100.0f}}) {
+        RoundManager::GetInstance().currentRound = round;
+        info->NextRound();
+        EXPECT_NEAR(info->CurrentHealth(), health, 0.01f) << round;
+    }
 }
 
 TEST_F(BoxerModel, ADestroyedListenerHearsNothing) {

@@ -1,6 +1,6 @@
+#include "game/Commands/NamingCommands.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
-#include "game/Data/PendingProfile.h"
 #include "host/core/Files.h"
 #include "support/EngineTest.h"
 
@@ -70,12 +70,12 @@ TEST_F(GameDatabase, ThePlayerHasOneRowWhichIsThereAfterAClose) {
 
 TEST_F(GameDatabase, APendingNationIsStoredAndKeepsTheNameUnlessOneIsPending) {
     Db().InsertOrUpdate(Db().GetPlayer());
-    PendingProfile::nation = "6_Canada";
+    NewNation::nation = "6_Canada";
     EXPECT_EQ(Db().GetBoxerInfos().front()->Nation(), "China") << "the list shows what was read before";
     EXPECT_EQ(Db().GetPlayer()->Nation, "6_Canada");
     EXPECT_EQ(Db().GetPlayer()->Name, "Player");
 
-    PendingProfile::name = "Lefty";
+    InitPlayerInfoDone::name = "Lefty";
     Db().GetOpponentInfos();
     EXPECT_EQ(Db().GetPlayer()->Name, "Lefty");
 }

@@ -71,6 +71,10 @@ int Counter::Get() const {
 void Counter::Set(int newValue) {
     value = newValue;
     if (key) Prefs::SetInt(key, newValue);
+    UpdateHandler(newValue);
+}
+
+void Counter::UpdateHandler(int newValue) const {
     for (const auto& event : events) event->Check(newValue);
 }
 

@@ -22,6 +22,8 @@ public:
     void operator+=(int amount) { Set(Get() + amount); }
 
 private:
+    void UpdateHandler(int newValue) const;
+
     Events events;
     const char* key;
     int value = 0;

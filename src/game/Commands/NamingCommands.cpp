@@ -4,7 +4,6 @@
 #include "framework/Devs/Dev.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
-#include "game/Data/PendingProfile.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/Adapter/NationAdapter.h"
 #include "game/UI/Handler/UIHandlerBoxer.h"
@@ -63,7 +62,7 @@ void NewNation::Run() {
     if (item) {
         UIRes::Show(*goPool->FindComponent<Sprite>("flag01"), item->Icon);
         ZembraThreadHandler::GetInstance().Run([nationId = item->NationId] { StoreNation(nationId); });
-        PendingProfile::nation = item->NationId;
+        nation = item->NationId;
     }
     // Also without a choice: opening the list has hidden the way on.
     const Ref<SceneObject> title = SceneObject::Find("titlepanelchooseyourfighter");
@@ -84,11 +83,10 @@ void ChooseName::OnUpdate() {
 }
 
 void InitPlayerInfoDone::Run() {
-    const std::string name = goPool->FindComponent<Label>(nameLabel)->text;
+    name = goPool->FindComponent<Label>(nameLabel)->text;
     KorvanPref::GetInstance().tutorialProfile = true;
     Prefs::SetInt(PrefKeys::newtutorialProfile, 1);
-    KorvanSqlite::GetInstance().ChangePlayer([&](const std::shared_ptr<Player>& player) { player->Name = name; });
-    PendingProfile::name = name;
+    KorvanSqlite::GetInstance().ChangePlayer([](const std::shared_ptr<Player>& player) { player->Name = name; });
     goPool->FindComponent<UIHandlerBoxer>(UIUtils::UI)->Profile();
 }
 

@@ -34,6 +34,9 @@ private:
 /// Closes the flag list and, given a nation, makes it the player's.
 class NewNation : public InstantCommand {
 public:
+    /// The `NationId` chosen in this run, if any. The database stores it again whenever it lists the boxers.
+    static inline std::string nation;
+
     explicit NewNation(std::shared_ptr<Nation> chosen = nullptr) : item(std::move(chosen)) {}
 
 private:
@@ -56,6 +59,10 @@ private:
 
 /// Stores the name and goes on to the customisation.
 class InitPlayerInfoDone : public InstantCommand {
+public:
+    static inline std::string name; ///< The one confirmed in this run, if any; stored again with `NewNation::nation`.
+
+private:
     void Run() override;
 };
 

@@ -4,6 +4,7 @@
 #include "game/Data/GlobalHelper.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Game/RoundManager.h"
 #include "host/time/Time.h"
 
 #include <algorithm>
@@ -158,7 +159,8 @@ void BoxerInfo::RecoverSuccess() {
     canRecover = true;
 }
 
-void BoxerInfo::NextRound(int roundIndex) {
+void BoxerInfo::NextRound() {
+    const int roundIndex = RoundManager::GetInstance().currentRound;
     const float decay = std::pow(GlobalHelper::RoundRecoverDecay, static_cast<float>(roundIndex));
     SetCurrentHealth(currentHealth + healthRecoverCoef * Health() * GlobalHelper::RoundRecoverHPRatio * decay);
     SetCurrentStamina(Stamina());

@@ -107,8 +107,8 @@ public:
     void Reset();
     /// Back on his feet, with half his health and stamina.
     void RecoverSuccess();
-    /// The rest after the round of that index, counted from 0.
-    void NextRound(int roundIndex);
+    /// The rest after the bout's current round.
+    void NextRound();
 
     /// The slot of an item: "Hair" for the category "2_Hair". Throws when it names none.
     static std::string FieldName(const Props& prop);

@@ -1,5 +1,6 @@
 #include "game/Data/BoxerJsonGenerator.h"
 
+#include "game/Utils/R.h"
 #include "host/resources/Resources.h"
 
 namespace Zembra::Korvan {
@@ -8,7 +9,7 @@ const GenerateInfos& BoxerJsonGenerator::GetGenerateInfos() {
     if (generateInfos) return *generateInfos;
 
     generateInfos.emplace();
-    for (const std::string& path : Resources::List("Jsons")) {
+    for (const std::string& path : Resources::List(R::Resources::Jsons)) {
         const std::shared_ptr<TextResource> rows = Resources::Find<TextResource>(path);
         if (!rows) continue;
         const RegisteredType* type = Types::Find("Zembra.Excel.Json." + path.substr(path.rfind('/') + 1));

@@ -4,6 +4,7 @@
 #include "framework/Devs/Dev.h"
 #include "framework/Scenes/SceneManager.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -43,15 +44,15 @@ std::shared_ptr<KorvanSceneParam> KorvanSceneParam::Get(const std::string& scene
 }
 
 std::shared_ptr<KorvanSceneParam> KorvanSceneParam::GetDebug(const std::string& sceneName) {
-    if (sceneName == "KorvanMainMenu") return NewParam<KorvanMainMenuParam>(SceneType::MainMenu);
-    if (sceneName == "KorvanSelectBoxer") return DefaultSelection();
-    if (sceneName == "KorvanBoxer") return NewParam<KorvanBoxerSceneParam>(SceneType::Profile);
-    if (sceneName == "KorvanPlaying") {
+    if (sceneName == R::Scene::KorvanMainMenu) return NewParam<KorvanMainMenuParam>(SceneType::MainMenu);
+    if (sceneName == R::Scene::KorvanSelectBoxer) return DefaultSelection();
+    if (sceneName == R::Scene::KorvanBoxer) return NewParam<KorvanBoxerSceneParam>(SceneType::Profile);
+    if (sceneName == R::Scene::KorvanPlaying) {
         auto bout = DefaultPairing<KorvanPlayingSceneParam>();
         bout->scene = GetDebugScene();
         return bout;
     }
-    if (sceneName == "KorvanGym") {
+    if (sceneName == R::Scene::KorvanGym) {
         auto gym = std::make_shared<KorvanGymSceneParam>();
         gym->exerciseType = ExerciseType::Squat;
         return gym;
@@ -122,7 +123,7 @@ std::shared_ptr<BoxerInfo> KorvanSceneParam::GetDebugOpponent() {
 std::vector<SceneResourceInfo> KorvanPlayingSceneParam::GetResourcesToLoad() const {
     if (!scene) return {};
     const auto piece = [](const std::string& name, const std::string& file) {
-        return SceneResourceInfo{"Prefabs/Scene/Auditorium/" + file, name, "Environment"};
+        return SceneResourceInfo{R::Resources::Prefabs___Scene___Auditorium + ("/" + file), name, "Environment"};
     };
 
     const bool high = AndroidManager::GetInstance().largeThan23();

@@ -44,7 +44,8 @@ public:
     /// Reads the player's row, changes it and stores it as one step, so that nothing saved meanwhile is lost.
     void ChangePlayer(const std::function<void(const std::shared_ptr<Player>&)>& change);
 
-    /// The saved player, then every boxer by `No`. Afterwards the `PendingProfile` is stored.
+    /// The saved player, then every boxer by `No`. Afterwards the pending profile is stored: the nation, and with it
+    /// the name, that the player has chosen in this run.
     BoxerInfos GetBoxerInfos();
     /// The same without storing anything.
     BoxerInfos GetBoxerInfosWithPlayer();
@@ -54,7 +55,7 @@ public:
     std::shared_ptr<BoxerInfo> OutoFightOppent();
     static std::shared_ptr<BoxerInfo> GetDebugOppent();
 
-    /// Every boxer once, as a ring that has the saved player after the last of them; these store the `PendingProfile`.
+    /// Every boxer once, as a ring that has the saved player after the last of them; these store the pending profile.
     /// The list starts at the last unlocked boxer,
     BoxerInfos GetOpponentInfos();
     /// or at the one before him if there is one,
@@ -156,7 +157,7 @@ private:
     void Init() override;
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);
-    /// The saved player's models, as they were before the `PendingProfile` is stored.
+    /// The saved player's models, as they were before the pending profile is stored.
     BoxerInfos ReadPlayersThenStorePending(const Rows<Props>& props);
     std::shared_ptr<Skill> GetSkill(const std::string& uid);
 

@@ -1,8 +1,8 @@
 // The game database's lists of boxers.
 
+#include "game/Commands/NamingCommands.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
-#include "game/Data/PendingProfile.h"
 #include "game/Data/RowLists.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
@@ -69,13 +69,13 @@ void KorvanSqlite::ChangePlayer(const std::function<void(const std::shared_ptr<P
 BoxerInfos KorvanSqlite::ReadPlayersThenStorePending(const Rows<Props>& props) {
     BoxerInfos players;
     AppendModels(players, GetPlayers(), props);
-    if (!players.empty() && !PendingProfile::nation.empty()) {
+    if (!players.empty() && !NewNation::nation.empty()) {
         Transact([&] {
             const std::shared_ptr<Player> player = GetPlayer();
-            const std::string name = PendingProfile::name.empty() ? player->Name : PendingProfile::name;
-            if (player->Name == name && player->Nation == PendingProfile::nation) return;
+            const std::string name = InitPlayerInfoDone::name.empty() ? player->Name : InitPlayerInfoDone::name;
+            if (player->Name == name && player->Nation == NewNation::nation) return;
             player->Name = name;
-            player->Nation = PendingProfile::nation;
+            player->Nation = NewNation::nation;
             InsertOrUpdate(player);
         });
     }

@@ -182,7 +182,7 @@ void GameManager::ShowRoundGirl() {
     girl->SetActive(true);
     girl->GetComponent<ClipPlayer>()->Play("walk_01");
     lap->StopAll(); // Every rest starts her at the same place.
-    lap->Play("girl_01");
+    lap->Play(R::Animation::girl_01);
 }
 
 void GameManager::EndRest() {

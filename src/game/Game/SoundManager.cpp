@@ -8,8 +8,6 @@ namespace {
 
 const Registered<SoundManager> registered;
 
-constexpr const char* soundManagerTemplate = "_SoundManager";
-
 bool IsSoundOn() {
     return KorvanPref::GetInstance().soundOn;
 }
@@ -20,7 +18,7 @@ SoundManager& SoundManager::GetInstance() {
     if (const Ref<SoundManager> existing = Existing().As<SoundManager>()) return *existing;
     Ref<SceneObject> holder = SceneObject::Find(R::SceneObject::_SoundManager);
     if (!holder) {
-        holder = ResManager::Instantiate(soundManagerTemplate);
+        holder = ResManager::Instantiate(R::Resources::Prefabs____SoundManager);
         holder->SetName(R::SceneObject::_SoundManager);
     }
     return *holder->GetOrAddComponent<SoundManager>();

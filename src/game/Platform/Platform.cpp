@@ -1,11 +1,13 @@
 #include "game/Platform/Platform.h"
 
+#include "framework/CS/Invariant.h"
 #include "framework/Devs/Dev.h"
 #include "framework/Times/DatePrefs.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
 #include "game/Utils/R.h"
+#include "host/activity/Activity.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -15,6 +17,19 @@ const Registered<Platform> registered;
 constexpr int leastCoverFrames = 6;
 constexpr int videoBucks = 1;
 constexpr int videoCoins = 40;
+
+#ifdef NDEBUG
+constexpr bool isDebugBuild = false;
+#else
+constexpr bool isDebugBuild = true;
+#endif
+
+/// Shows in the log that numbers are read and written with a point, whatever the device's locale.
+void LogNumberSelfTest() {
+    for (const char* text : {"6.0", "0.001", "1.001"}) {
+        Dev::Log::E("prase float test = ", Invariant::ToString(Invariant::ParseDouble(text).value()));
+    }
+}
 
 void GrantEnergyPoint() {
     KorvanPref& pref = KorvanPref::GetInstance();
@@ -42,6 +57,8 @@ void Platform::OnCreate() {
 
 void Platform::OnBecomeInstance() {
     Dev::Log::D("Platform started");
+    LogNumberSelfTest();
+    Dev::Log::D("debug build: ", isDebugBuild, ", activity: ", Activity::Current() != nullptr);
     CleanNotification();
 }
 

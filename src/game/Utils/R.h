@@ -44,6 +44,91 @@ inline constexpr Name BOXER_NAME_AI = "AI";
 inline constexpr Name GAME_FIGHT = "Fight!!!";
 } // namespace String
 
+/// Resource paths; "___" stands for "/".
+namespace Resources {
+inline constexpr Name Jsons = "Jsons";
+inline constexpr Name Prefabs____SoundManager = "Prefabs/_SoundManager";
+inline constexpr Name Prefabs___Scene___Auditorium = "Prefabs/Scene/Auditorium";
+} // namespace Resources
+
+/// Clips of the boxers and of the ring. Those of a boxer's actions are played by their `Strategy`.
+namespace Animation {
+inline constexpr Name attack_hook_left = "attack_hook_left";
+inline constexpr Name attack_hook_left_down = "attack_hook_left_down";
+inline constexpr Name attack_hook_right = "attack_hook_right";
+inline constexpr Name attack_hook_right_down = "attack_hook_right_down";
+inline constexpr Name attack_jab_left = "attack_jab_left";
+inline constexpr Name attack_jab_left_down = "attack_jab_left_down";
+inline constexpr Name attack_jab_right = "attack_jab_right";
+inline constexpr Name attack_jab_right_down = "attack_jab_right_down";
+inline constexpr Name attack_uppercut_left = "attack_uppercut_left";
+inline constexpr Name attack_uppercut_left_down = "attack_uppercut_left_down";
+inline constexpr Name attack_uppercut_right = "attack_uppercut_right";
+inline constexpr Name attack_uppercut_right_down = "attack_uppercut_right_down";
+inline constexpr Name back_attack_hook_left = "back_attack_hook_left";
+inline constexpr Name back_attack_hook_right = "back_attack_hook_right";
+inline constexpr Name back_attack_jab_left = "back_attack_jab_left";
+inline constexpr Name back_attack_jab_right = "back_attack_jab_right";
+inline constexpr Name back_attack_uppercut_left = "back_attack_uppercut_left";
+inline constexpr Name back_attack_uppercut_right = "back_attack_uppercut_right";
+inline constexpr Name block_broken = "block_broken";
+inline constexpr Name block_broken_left = "block_broken_left";
+inline constexpr Name block_broken_left1 = "block_broken_left 1";
+inline constexpr Name block_broken_right = "block_broken_right";
+inline constexpr Name block_left = "block_left";
+inline constexpr Name block_normal = "block_normal";
+inline constexpr Name block_right = "block_right";
+inline constexpr Name clinch_dizziness = "clinch_dizziness";
+inline constexpr Name clinch_hold = "clinch_hold";
+inline constexpr Name clinch_hold_02 = "clinch_hold_02";
+inline constexpr Name clinch_pinioned = "clinch_pinioned";
+inline constexpr Name clinch_pinioned_02 = "clinch_pinioned_02";
+inline constexpr Name clinch_push = "clinch_push";
+inline constexpr Name clinch_pushedback = "clinch_pushedback";
+inline constexpr Name clinch_recover = "clinch_recover";
+inline constexpr Name clinch_recover_00 = "clinch_recover_00";
+inline constexpr Name clinch_recover_01 = "clinch_recover_01";
+inline constexpr Name clinch_recover_02 = "clinch_recover_02";
+inline constexpr Name clinch_recover_03 = "clinch_recover_03";
+inline constexpr Name clinch_recover_04 = "clinch_recover_04";
+inline constexpr Name clinch_win = "clinch_win";
+inline constexpr Name dodge_left_01 = "dodge_left_01";
+inline constexpr Name dodge_left_02 = "dodge_left_02";
+inline constexpr Name dodge_left_03 = "dodge_left_03";
+inline constexpr Name dodge_right_01 = "dodge_right_01";
+inline constexpr Name dodge_right_02 = "dodge_right_02";
+inline constexpr Name dodge_right_03 = "dodge_right_03";
+inline constexpr Name girl_01 = "girl_01";
+inline constexpr Name head_back = "head_back";
+inline constexpr Name head_left = "head_left";
+inline constexpr Name head_right = "head_right";
+inline constexpr Name idle_exciting = "idle_exciting";
+inline constexpr Name idle_normal = "idle_normal";
+inline constexpr Name idle_ready = "idle_ready";
+inline constexpr Name idle_stand = "idle_stand";
+inline constexpr Name knockdown_back = "knockdown_back";
+inline constexpr Name knockdown_left = "knockdown_left";
+inline constexpr Name knockdown_right = "knockdown_right";
+inline constexpr Name position_clinch_pushedback = "position_clinch_pushedback";
+inline constexpr Name position_walk_welcome = "position_walk_welcome";
+inline constexpr Name relax = "relax";
+inline constexpr Name showtime_goout = "showtime_goout";
+inline constexpr Name speedball_left_01 = "speedball_left_01";
+inline constexpr Name speedball_left_02 = "speedball_left_02";
+inline constexpr Name speedball_right_01 = "speedball_right_01";
+inline constexpr Name speedball_right_02 = "speedball_right_02";
+inline constexpr Name t_pose = "t_pose";
+inline constexpr Name walk_01 = "walk01";
+inline constexpr Name walk_back = "walk_back";
+inline constexpr Name walk_front = "walk_front";
+inline constexpr Name walk_front_normal = "walk_front_normal";
+inline constexpr Name walk_left = "walk_left";
+inline constexpr Name walk_right = "walk_right";
+inline constexpr Name walk_welcome = "walk_welcome";
+inline constexpr Name weighttraining_01 = "weighttraining_01";
+inline constexpr Name weighttraining_02 = "weighttraining_02";
+} // namespace Animation
+
 namespace Sound {
 inline constexpr Name fx_achivement_pop = "fx_achivement_pop";
 inline constexpr Name fx_bell_end = "fx_bell_end";

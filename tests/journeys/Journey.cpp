@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "game/Achievements/KorvanDailyBonus.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Log.h"
 
@@ -45,6 +46,7 @@ void Journey::Play(const LaunchOptions& options, const std::function<void()>& pl
         game.emplace(engine);
         AudioSource::Started().Add([this](const AudioSource& source) { ++heard[source.Name()]; });
         if (options.tutorialsDone) SkipTutorials();
+        if (!options.dailyBonus) KorvanDailyBonus().SetLastDateTime();
         if (options.prepare) options.prepare();
         game->Open(options.scene);
         play();

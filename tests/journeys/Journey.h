@@ -16,6 +16,7 @@ protected:
     struct LaunchOptions {
         std::string scene = {}; ///< Empty to start as the game does.
         bool tutorialsDone = true;
+        bool dailyBonus = false; ///< Whether the launch unlocks a day, whose pop-up then opens by itself.
         std::uint64_t seed = 1;
         std::chrono::seconds closedFor = {}; ///< How long after the last launch's end this one starts.
         std::function<void()> prepare = {};  ///< Sets up stored state or scene parameters, ahead of the first scene.

@@ -43,11 +43,6 @@ protected:
         Press(button);
     }
 
-    /// A purchase that is refused leads there.
-    void LeaveCurrencyScreen() {
-        if (CanPress("btn11bucks")) Press("btn11bucks");
-    }
-
     /// Starts a bout by that button, punches until it is over, and goes on to the selection's scene.
     void WinBout(const std::string& button) {
         Click(button);
@@ -102,7 +97,7 @@ TEST_F(SelectionJourney, ARingIsBoughtForItsPriceAndNoLess) {
         EXPECT_EQ(Database().GetCoins(), 799);
         EXPECT_TRUE(Database().GetScenes().at(1)->Locked);
 
-        // BACK
+        Press("btn11bucks");
         Database().SetCoins(800);
         Buy("btn_ss_next", "btn_lockedring");
         EXPECT_EQ(Database().GetCoins(), 0);
@@ -123,7 +118,7 @@ TEST_F(SelectionJourney, ALockedBoxerFightsOnlyOnceHeIsBought) {
         EXPECT_EQ(Energy(), 5);
         EXPECT_EQ(Database().GetBucks(), price - 1);
 
-        // BACK
+        Press("btn11bucks");
         Database().SetBucks(price);
         Buy("locked2", "btn_lockedboxer");
         EXPECT_EQ(Database().GetBucks(), 0);
@@ -144,7 +139,7 @@ TEST_F(SelectionJourney, AChampionshipIsBoughtWithItsFirstBoxer) {
         Buy("career_next", "btn_lockedcareer");
         EXPECT_EQ(Database().GetCareers().at(1)->State, "Unavailable");
 
-        // BACK
+        Press("btn11bucks");
         Database().SetBucks(20);
         Buy("career_next", "btn_lockedcareer");
         EXPECT_EQ(Database().GetBucks(), 0);

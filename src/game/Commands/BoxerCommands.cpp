@@ -77,11 +77,7 @@ KorvanSelectBoxerParam& SelectionParam() {
 
 bool OfferEnergyIfSpent(std::string_view popupName) {
     if (KorvanPref::GetInstance().energyCurrent >= 1) return false;
-    Platform::ShowAdsBanner();
-    UIHandlerTitle::openmoreen = true;
-    const Ref<Panel> popup = SceneObjectPool::GetInstance().FindComponent<Panel>(popupName);
-    popup->Owner().SetActive(true);
-    popup->alpha = 1;
+    UIHandlerTitle::OpenEnergyPopup(popupName);
     return true;
 }
 

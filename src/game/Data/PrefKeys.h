@@ -34,4 +34,8 @@ inline constexpr Key skilllocked = "pref_bool_skilllocked"; ///< The second skil
 inline constexpr Key openutilspanel = "openutilspanel"; ///< The way to the boxers' selection: "quick" or "career".
 inline constexpr Key rankpanel = "rankpanel";           ///< The selection opens on the standings.
 
+inline constexpr Key isShowLimited = "isShowLimited"; ///< 0 once the limited offer is over for good.
+inline constexpr Key IsWP = "IsWP";   ///< What the shop has hidden: 1 the customisation, 2 the gym's panel, else 0.
+inline constexpr Key dbday = "dbday"; ///< The date on which the daily bonus paid its gloves.
+
 } // namespace Zembra::Korvan::PrefKeys

@@ -53,6 +53,11 @@ void GymAdapter::SetIcon(Sprite& sprite, const std::string& currency) {
     if (currency == KorvanSqlite::CURRENCY_BUCKS) sprite.SetSpriteName("money_01");
 }
 
+// The shop hides the panel, and sells a card that changes the prices.
+void GymAdapter::OnEnable() {
+    SetInfo();
+}
+
 void GymAdapter::OnUpdate() {
     const KorvanPref& pref = KorvanPref::GetInstance();
     if (reflexbagLeft) reflexbagLeft->text = std::to_string(pref.gymReflexbagCount.Get());

@@ -30,6 +30,7 @@ public:
     static void SetIcon(Sprite& sprite, const std::string& currency);
 
 private:
+    void OnEnable() override;
     void OnUpdate() override;
     void Show(const AttributeWidgets& widgets, BoxerInfo::AttributeType attribute, float value) const;
 };

@@ -39,6 +39,11 @@ void UIHandlerFinalstats::OnStart() {
     Dress(*player2, bout.player2Info);
 }
 
+// The screen flow takes the boxers' panel for this screen, and brings it back after the shop.
+void UIHandlerFinalstats::OnLateUpdate() {
+    if (SceneObject::Find(panel)) uiSwitcher->Hide("selectboxerpanel");
+}
+
 bool UIHandlerFinalstats::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
     const std::string& widget = uiEvent.Name();
     if (widget == "btn11selectboxer") {

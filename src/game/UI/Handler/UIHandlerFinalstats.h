@@ -22,6 +22,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate() override;
 };
 
 } // namespace Zembra::Korvan

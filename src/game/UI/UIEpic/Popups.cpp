@@ -1,6 +1,7 @@
 // The pop-ups that the screen flow shows.
 
 #include "framework/UI/UISwitcher.h"
+#include "game/Commands/RewardCommands.h"
 #include "game/UI/UIEpic/Characters.h"
 
 namespace Zembra::Korvan {
@@ -11,11 +12,13 @@ public:
     AchieveCharc() : KorvanUIMinister(CharacterName::Achieve, "achievementspanel01") {}
 
     void Assist(AbsUIEpic&, AbsUIDominator*) override {
+        Commander::GetInstance().Execute<AchievementShow>(true);
         UISwitcher::GetInstance().ShowPopup(outer);
         DialogIn();
     }
 
     void Retire(AbsUIEpic&, AbsUIDominator*) override {
+        Commander::GetInstance().Execute<AchievementShow>(false);
         DialogOut([] { UISwitcher::GetInstance().HidePopup(outer); });
     }
 
@@ -29,11 +32,13 @@ public:
     DailyBonusCharc() : KorvanUIMinister(CharacterName::DailyBonus, "dailybonuspanel01") {}
 
     void Assist(AbsUIEpic&, AbsUIDominator*) override {
+        Commander::GetInstance().Execute<DailyBonusShow>(true);
         SetActive(true);
         DialogIn();
     }
 
     void Retire(AbsUIEpic&, AbsUIDominator*) override {
+        Commander::GetInstance().Execute<DailyBonusShow>(false);
         DialogOut([] { SetActive(false); });
     }
 

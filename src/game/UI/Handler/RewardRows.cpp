@@ -1,0 +1,56 @@
+// The main menu's three rewards: the achievements, the daily bonus and the limited offer.
+
+#include "framework/Stores/StoreEvent.h"
+#include "game/Commands/LimitedCommands.h"
+#include "game/Commands/RewardCommands.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
+#include "game/Platform/Platform.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
+#include "host/prefs/Prefs.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using Popups = KorvanUIEpic::CharacterName;
+
+constexpr int offerBucks = 20;
+constexpr const char* offerItems[] = {"Gloves_07", "Trunks_07", "Shoes_04"};
+
+void CollectDailyBonus() {
+    KorvanUIHandler::Retire(Popups::DailyBonus);
+    Commander::GetInstance().Execute<DailyBonusReward>();
+    Platform::SetBonusCount();
+}
+
+void BuyLimitedOffer() {
+    Commander::GetInstance().Execute<LimitedShow>(false);
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    if (db.GetBucks() < offerBucks) {
+        return StoreEvent::Post(StoreEventType::CurrencyNotEnough, KorvanSqlite::CURRENCY_BUCKS);
+    }
+    db.Transact([&] {
+        for (const char* id : offerItems) {
+            const std::shared_ptr<Props> item = db.GetProps(id);
+            if (!item) continue;
+            item->Own = true;
+            db.Update(item);
+        }
+        db.DecreaseBucks(offerBucks);
+    });
+    Prefs::SetInt(PrefKeys::isShowLimited, 0);
+}
+
+const WidgetRows rows{
+    {{"btn_mm_achieve", "nubframe01"}, [] { KorvanUIHandler::Assist(Popups::Achieve); }},
+    {{"close_achievement"}, [] { KorvanUIHandler::Retire(Popups::Achieve); }},
+    {{"btn_mm_dailybonus"}, [] { KorvanUIHandler::Assist(Popups::DailyBonus); }},
+    {{"close_dailybonus"}, [] { KorvanUIHandler::Retire(Popups::DailyBonus); }},
+    {{"closeDailyBonus"}, CollectDailyBonus},
+    {{"btn_mm_limited"}, Runs<LimitedShow>(true)},
+    {{"close_limited"}, Runs<LimitedShow>(false)},
+    {{"btnbuylimited"}, BuyLimitedOffer},
+};
+
+} // namespace
+} // namespace Zembra::Korvan

@@ -1,0 +1,102 @@
+#include "game/UI/Handler/UIHandlerTitle.h"
+
+#include "framework/Events/EventManager.h"
+#include "framework/SceneObjects/SceneObjectPool.h"
+#include "framework/Times/DatePrefs.h"
+#include "game/Data/KorvanPref.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
+#include "game/Platform/Platform.h"
+#include "game/SceneScripts/MenuHints.h"
+#include "game/SceneScripts/ShopScripts.h"
+
+#include <algorithm>
+
+namespace Zembra::Korvan {
+namespace {
+
+const Registered<UIHandlerTitle> registered;
+
+using Currency = UIHandlerCurrency::Currency;
+
+constexpr int refillBucks = 5;
+/// It lies over every screen of its scene.
+constexpr const char* energyPopup = "moreenergy";
+
+/// A screen that starts bouts has a copy of its own, which also answers a start without energy.
+struct EnergyCopy {
+    const char* screen;
+    const char* popup;
+};
+
+constexpr EnergyCopy energyCopies[] = {{"selectboxerpanel", "moreenergyboxer"}, {"finalstatspanel", "moreenergyfin"}};
+
+void Hide(std::string_view name) {
+    if (const Ref<SceneObject> object = SceneObjectPool::GetInstance().Find(name)) object->SetActiveRecursively(false);
+}
+
+void OpenCurrencyScreen(Currency currency) {
+    TapTutorial::taptutorial = 1;
+    UIHandlerTitle::BuyCurrency(currency);
+    if (SceneObject::Find("careermappanel")) Platform::HideAdsBanner();
+    SetNamingAlpha(0);
+}
+
+void OfferEnergy() {
+    TapTutorial::taptutorial = 1;
+    // A screen's own copy stands in for the common one: two would dim the screen twice.
+    const auto* copy =
+        std::ranges::find_if(energyCopies, [](const EnergyCopy& each) { return !!SceneObject::Find(each.screen); });
+    UIHandlerTitle::OpenEnergyPopup(copy == std::end(energyCopies) ? energyPopup : copy->popup);
+}
+
+/// Without the bucks, or with nothing to fill, the pop-up just stays.
+void RefillEnergy() {
+    Platform::HideAdsBanner();
+    TapTutorial::taptutorial = 0;
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    KorvanPref& pref = KorvanPref::GetInstance();
+    if (db.GetBucks() < refillBucks || pref.energyCurrent == pref.energyMax) return;
+    db.DecreaseBucks(refillBucks);
+    pref.energyCurrent = pref.energyMax;
+    DatePrefs::Set(PrefKeys::energytime, DateTime::Now());
+    UIHandlerTitle::CloseEnergyPopups();
+}
+
+} // namespace
+
+bool UIHandlerTitle::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
+    const std::string& name = uiEvent.Name();
+    if (name == "btn21" || name == "btn22") {
+        OpenCurrencyScreen(name == "btn22" ? Currency::Coins : Currency::Bucks);
+    } else if (name == "btnenerger") {
+        OfferEnergy();
+    } else if (name == "closeenergy") {
+        CloseEnergyPopups();
+    } else if (name == "btnenergy") {
+        RefillEnergy();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void UIHandlerTitle::BuyCurrency(Currency currency) {
+    EventManager::GetInstance().Post<UIHandlerCurrency::CurrencyEvent>({{}, currency});
+}
+
+void UIHandlerTitle::OpenEnergyPopup(std::string_view name) {
+    Platform::ShowAdsBanner();
+    openmoreen = true;
+    SceneObjectPool::GetInstance().Find(name)->SetActiveRecursively(true);
+}
+
+void UIHandlerTitle::CloseEnergyPopups() {
+    Platform::HideAdsBanner();
+    TapTutorial::taptutorial = 0;
+    openmoreen = false;
+    Hide(energyPopup);
+    for (const EnergyCopy& copy : energyCopies) Hide(copy.popup);
+}
+
+} // namespace Zembra::Korvan

@@ -1,0 +1,185 @@
+#include "game/Achievements/KorvanAchievement.h"
+#include "game/Commands/RewardCommands.h"
+#include "journeys/ShopJourney.h"
+
+namespace Zembra::Korvan {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::StartsWith;
+
+class Rewards : public ShopJourney {
+protected:
+    /// Comes back after a while, and starts as the game does.
+    void Return(std::chrono::seconds closedFor, const std::function<void()>& play) {
+        LaunchOptions options = Veteran("");
+        options.closedFor = closedFor;
+        Launch(options, play);
+    }
+
+    /// The same, from the moment at which the daily bonus has opened by itself.
+    void ReturnForBonus(std::chrono::seconds closedFor, const std::function<void()>& play) {
+        Return(closedFor, [&] {
+            WaitUntil("the daily bonus", [] { return CanPress("close_dailybonus"); });
+            game->Step(0.5);
+            play();
+        });
+    }
+
+    /// The numbers of the days that can be claimed.
+    static std::string DaysOnOffer() {
+        std::string days;
+        for (const char day : std::string_view("1234567")) {
+            if (CanPress(std::string("day") + day)) days += day;
+        }
+        return days;
+    }
+};
+
+TEST_F(Rewards, ANewcomerSeesNeitherTheDailyBonusNorTheOffer) {
+    Launch({.dailyBonus = true}, [&] {
+        WaitUntil("the menu", [] { return CanPress("btn_mm_achieve"); });
+        Press({"btn_options", "btn11options"});
+        game->Step(2);
+        for (const char* button : {"btn_mm_dailybonus", "btn_mm_limited", "close_dailybonus", "close_limited"}) {
+            EXPECT_FALSE(CanPress(button)) << button;
+        }
+    });
+}
+
+TEST_F(Rewards, SevenDaysPayCoinsAndThenTheGloves) {
+    ReturnForBonus(0h, [&] {
+        EXPECT_EQ(DaysOnOffer(), "1");
+        Click("day1");
+        game->Step(0.3);
+        EXPECT_EQ(TextOf("currencytxt") + " " + TextOf("addtxtup1"), "+ 100 100");
+        EXPECT_EQ(TimesHeard(R::Sound::fx_coins), 1);
+        EXPECT_EQ(DaysOnOffer(), "");
+        Shot("daily_claimed");
+        game->Step(1);
+        EXPECT_EQ(TextOf("currencytxt") + TextOf("addtxtup1"), "");
+    });
+    ReturnForBonus(24h, [&] {
+        Press({"close_dailybonus"});
+        EXPECT_EQ(Balances(), "600 10") << "this way out pays nothing";
+    });
+    ReturnForBonus(24h, [&] {
+        EXPECT_EQ(DaysOnOffer(), "23");
+        EXPECT_EQ(TextOf("dailycount"), "2");
+        Shot("daily");
+        Press({"closeDailyBonus"});
+        EXPECT_EQ(Balances(), "950 10");
+        EXPECT_EQ(TextOf("dailycount"), "");
+    });
+    for (const char* day : {"day4", "day5", "day6"}) ReturnForBonus(24h, [&] { Press({day}); });
+    ReturnForBonus(24h, [&] {
+        Press({"day7"});
+        EXPECT_TRUE(Db().Own("Gloves_05"));
+        EXPECT_EQ(Balances(), "1,850 10");
+        EXPECT_EQ(TimesHeard(R::Sound::fx_coins), 0);
+        EXPECT_EQ(TextOf("dayrow7/txt01"), "Pro Gloves");
+        Shot("daily_gloves");
+    });
+    ReturnForBonus(24h, [&] {
+        EXPECT_EQ(DaysOnOffer(), "1");
+        EXPECT_EQ(TextOf("dayrow7/txt01"), "700");
+        EXPECT_THAT(TextOf("guide"), StartsWith("Get 2000+ coins"));
+    });
+}
+
+TEST_F(Rewards, AMissedDayStartsTheWeekAgainAndOnlyAnAvailableDayPays) {
+    ReturnForBonus(0h, [] {});
+    ReturnForBonus(24h, [&] { EXPECT_EQ(DaysOnOffer(), "12"); });
+    ReturnForBonus(48h, [&] {
+        EXPECT_EQ(DaysOnOffer(), "1");
+        UIEvent& button = *SceneObject::Find("day1")->GetComponent<UIEvent>();
+        for (const int day : {1, 6}) Commander::GetInstance().Execute<DailyBonusReward>(button, day);
+        EXPECT_EQ(Db().GetCoins(), 500);
+        EXPECT_FALSE(Db().Own("Gloves_05"));
+    });
+}
+
+TEST_F(Rewards, TheOfferCostsTwentyBucksAndIsThenGone) {
+    Launch(Veteran("", [] { Db().SetBucks(19); }), [&] {
+        ReachMenu();
+        Shot("menu");
+        Press({"btn_mm_limited"});
+        EXPECT_THAT(TextOf("limited_time_left"), StartsWith("Time Left:47:59:"));
+        Shot("offer");
+        Press({"btnbuylimited"});
+        EXPECT_TRUE(CanPress("adsback"));
+        EXPECT_FALSE(Db().Own("Gloves_07"));
+
+        Db().SetBucks(20);
+        Press({"btn11bucks", "btn_mm_limited", "btnbuylimited"});
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+    Return(1h, [&] {
+        ReachMenu();
+        EXPECT_EQ(Balances(), "500 0");
+        for (const char* item : {"Gloves_07", "Trunks_07", "Shoes_04"}) EXPECT_TRUE(Db().Own(item)) << item;
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+}
+
+TEST_F(Rewards, TheOfferRunsOutAfterTwoDays) {
+    Return(0h, [&] { ReachMenu(); });
+    Return(47h + 59min, [&] {
+        ReachMenu();
+        EXPECT_THAT(TextOf("limited_time"), StartsWith("00:00:"));
+        Press({"btn_mm_limited"});
+        game->Step(40);
+        EXPECT_FALSE(CanPress("btnbuylimited"));
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+    Return(1h, [&] {
+        ReachMenu();
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+}
+
+TEST_F(Rewards, TheCheaperTrainingEndsTheOffer) {
+    Launch(Veteran("", [] { Db().SetBucks(PriceOf({3})); }), [&] {
+        ReachMenu();
+        Press({"btn12", "Props003/btn101", "btn11ss"});
+        EXPECT_TRUE(CanPress("btn_mm_dailybonus"));
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+}
+
+TEST_F(Rewards, AnAchievementIsAnnouncedClaimedAndPaidOnce) {
+    const std::string justLoveIt = "KorvanAchievementEvent000/";
+    Return(0h, [&] {
+        ReachMenu();
+        EXPECT_EQ(TimesHeard(R::Sound::fx_achivement_pop), 0) << "the daily bonus has no banner";
+        Press({"btn_mm_achieve"});
+        EXPECT_EQ(SpriteOf(justLoveIt + "frame01/achievements01"), "achievements_01_not");
+        EXPECT_FALSE(CanPress("btn_claim"));
+        Press({"close_achievement"});
+
+        KorvanAchievement::GetInstance().oneGameSec = 290;
+        WaitUntil("the banner", [] { return TextOf("reached") == "Just Love It"; });
+        game->Step(0.5);
+        EXPECT_EQ(TextOf("achievetxt"), "1");
+        Shot("banner");
+        game->Step(2);
+        EXPECT_EQ(TextOf("reached"), "");
+
+        Press({"btn_mm_achieve"});
+        Shot("achievements");
+        Press({justLoveIt + "btn_claim"});
+        EXPECT_EQ(Balances(), "500 12");
+        EXPECT_EQ(TextOf("achievetxt"), "");
+    });
+    Return(1h, [&] {
+        ReachMenu();
+        Press({"btn_mm_achieve"});
+        EXPECT_EQ(SpriteOf(justLoveIt + "completed"), "icon_done");
+        EXPECT_FALSE(CanPress("btn_claim"));
+        EXPECT_EQ(Balances(), "500 12");
+        Shot("achievements_paid");
+    });
+}
+
+} // namespace
+} // namespace Zembra::Korvan

@@ -89,6 +89,7 @@ TEST_F(TapGames, TheComputersBoxerGetsUpAtFourOrNotAtAll) {
             game->Step(3.5 + 4.5);
             EXPECT_EQ(TimesPosted(GameEvent::RecoverSuccessBefore3), 1);
         }
+        EXPECT_TRUE(Player2().IsPlaying(Strategy::clinch_recover_00)) << "Nothing is left of his first get-up.";
         game->Step(6);
         EXPECT_EQ(TimesPosted(GameEvent::RecoverFailed), 1);
         EXPECT_EQ(SpriteOf("ko_title"), "title_ko");

@@ -25,6 +25,8 @@ const Registered<UITapClinch, UITapRecover> registered;
 constexpr const char* fingerHints[] = {"finger01", "finger001", "finger02/inv_finger02", "tapframe/inv_finger02"};
 
 constexpr float barFollowPerSecond = 5;
+/// Easing never reaches 0, and only at 0 does a boxer lie flat.
+constexpr float emptyBar = 0.005f;
 constexpr float quickGetUpSeconds = 7;
 constexpr float computerGetUpScale = 2;   ///< The `recoverScale` from which the computer's boxer gets up,
 constexpr float computerGetUpSeconds = 4; ///< and when.
@@ -215,7 +217,8 @@ void UITapRecover::OnUpdate() {
     if (const Ref<BoxerRecover> boxerRecover = BoxerRecover::Existing()) {
         // The computer's boxer has no meter: he rises with the count, and does not spring up from the canvas.
         const float goal = isComputerRising ? recoverTimer->totalTime / computerGetUpSeconds : quickTap->Progress();
-        boxerRecover->progress = Lerp(boxerRecover->progress, goal, share);
+        const bool isSpent = std::max(boxerRecover->progress, goal) < emptyBar;
+        boxerRecover->progress = isSpent ? 0 : Lerp(boxerRecover->progress, goal, share);
     }
 
     const int time = static_cast<int>(recoverTimer->totalTime);

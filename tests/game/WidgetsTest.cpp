@@ -7,6 +7,8 @@
 #include "game/UI/Widgets/UIStretcher.h"
 #include "host/core/Screen.h"
 #include "host/scene/Template.h"
+#include "host/ui/Anchor.h"
+#include "host/ui/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/Touch.h"
 
@@ -82,6 +84,27 @@ TEST_F(WidgetsTest, ARelativeGridSortsByNameAndSkipsInactiveChildren) {
     RunFrames();
     EXPECT_EQ(grid->FindChild("c")->LocalPosition(), Vec3(100, 0, 0));
     EXPECT_EQ(grid->FindChild("D")->LocalPosition(), Vec3(0, -120, 0));
+}
+
+TEST_F(WidgetsTest, AStretchGridSizesItsCellsByTheScreen) {
+    const Ref<SceneObject> grid = Place(R"({
+        "components": {"Grid": {}, "UIStretchGrid": {"maxPerLine": 2, "relativeCellSize": [0.125, 0.25]}},
+        "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}, {"name": "d"}]})");
+    RunFrames();
+    EXPECT_EQ(grid->FindChild("d")->LocalPosition() - grid->FindChild("a")->LocalPosition(), Vec3(100, -120, 0));
+}
+
+TEST_F(WidgetsTest, AnAnchorEffectSlidesItsTargetAndACrossFadeSharesOutOneAlpha) {
+    const Ref<SceneObject> panel = Place(R"({
+        "components": {"Anchor": {}, "TweenAlphas": {"alpha1": ["a"], "alpha2": ["b"], "duration": 2}},
+        "children": [{"name": "a", "components": {"Sprite": {}}}, {"name": "b", "components": {"Sprite": {}}}]})");
+    Place(R"({"components": {"UIAnchorTween": {"from": [1, 0], "to": [0, 0], "duration": 1}}})")
+        ->GetComponent<AbsUICommand>()
+        ->Execute(panel, nullptr);
+    RunFor(0.5f);
+    EXPECT_NEAR(panel->GetComponent<Anchor>()->relativeOffset.x, 0.5, 0.03);
+    EXPECT_NEAR(panel->FindChild("a")->GetComponent<Sprite>()->color.a, 0.75, 0.02);
+    EXPECT_NEAR(panel->FindChild("b")->GetComponent<Sprite>()->color.a, 0.25, 0.02);
 }
 
 TEST_F(WidgetsTest, AStretcherKeepsItsDesignProportionsOnAnyScreen) {

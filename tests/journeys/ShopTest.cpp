@@ -201,6 +201,13 @@ TEST_F(Shop, SpentEnergyComesBackByVideoOrForFiveBucks) {
         EXPECT_EQ(TextOf("energyCount"), "5/5");
         EXPECT_FALSE(CanPress("closeenergy"));
     });
+    Launch(Veteran(KorvanSelectBoxer, [] { OpenSelectionOn(SceneType::FinalStats); }), [&] {
+        Db().SetBucks(5);
+        SpendEnergy(0);
+        Press({"fight02", "btnenergy"});
+        EXPECT_EQ(TextOf("energyCount"), "5/5");
+        EXPECT_TRUE(CanPress("fight02"));
+    });
     Launch(Veteran(KorvanMainMenu), [&] {
         ReachMenu();
         SpendEnergy(4);
@@ -268,7 +275,11 @@ TEST_F(Shop, LeavingItBringsBackTheProfilesScreens) {
         ExpectEveryWayBack("naming");
     });
     Launch(Veteran(KorvanBoxer), [&] { ExpectEveryWayBack("customization"); });
-    Launch(Veteran(KorvanBoxer, OpenOnGymPanel), [&] { ExpectEveryWayBack("gym"); });
+    Launch(Veteran(KorvanBoxer, OpenOnGymPanel), [&] {
+        ExpectEveryWayBack("gym");
+        Press({"ragepunch+", "btn12", "btn11ss"});
+        EXPECT_TRUE(CanPress("ragepunch+")) << "the skills' pop-up has closed";
+    });
 }
 
 } // namespace

@@ -28,7 +28,9 @@ constexpr double readingSeconds = 1.2, coverSeconds = 2.6;
 /// A new player, who knows nothing but what the screen tells him.
 class TutorialJourney : public Journey {
 protected:
-    void LaunchAsNewcomer(const std::function<void()>& play) { Launch({.tutorialsDone = false}, play); }
+    void LaunchAsNewcomer(const std::function<void()>& play) {
+        Launch({.tutorialsDone = false, .dailyBonus = true}, play);
+    }
 
     static std::string CurrentStep() {
         const auto manager = KorvanTutorialManager::Existing();
@@ -141,6 +143,7 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
         FollowMenuHint("Tap to fight!", "btn_mm_career");
         FightFirstBout();
 
+        Click("close_dailybonus", 30);
         FollowMenuHint("Get stronger!", "btn_mm_gym");
         WaitForScene(KorvanBoxer);
         for (const char* step : gymSteps) Follow(step);

@@ -9,6 +9,7 @@
 #include "game/Data/GlobalHelper.h"
 #include "game/Data/PrefKeys.h"
 #include "game/Game/KorvanGameInfo.h"
+#include "game/Utils/R.h"
 #include "host/physics/RigidBody.h"
 #include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
@@ -81,7 +82,7 @@ const Clip& TimingClip(const Ref<BoxerController>& boxer) {
 }
 
 bool IsPlayer1(const Ref<BoxerController>& boxer) {
-    return boxer->Name() == "player1";
+    return boxer->Name() == R::SceneObject::player1;
 }
 
 } // namespace

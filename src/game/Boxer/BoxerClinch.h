@@ -2,6 +2,7 @@
 
 #include "framework/CS/SceneSingleton.h"
 #include "game/Game/GameEvent.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -10,7 +11,7 @@ class BoxerController;
 /// Carries a clinch out: holds both boxers until the tap game decides it, heals the winner and pushes them apart.
 class BoxerClinch : public SceneSingleton<BoxerClinch> {
 public:
-    static constexpr const char* holderName = "_Game";
+    static constexpr const char* holderName = R::SceneObject::_Game;
 
     enum class ClinchEventType { Start, Stop };
     struct ClinchEvent : IEvent {

@@ -55,8 +55,8 @@ void BoxerDistance::OnCreate() {
     SceneSingleton::OnCreate();
     EventManager::GetInstance().Register<GameEvent>({this, &BoxerDistance::OnGameEvent});
     EventManager::GetInstance().Register<BoxerEvent>({this, &BoxerDistance::OnBoxerEvent});
-    if (!player1) player1 = SceneObjectPool::GetInstance().Find("player1");
-    if (!player2) player2 = SceneObjectPool::GetInstance().Find("player2");
+    if (!player1) player1 = SceneObjectPool::GetInstance().Find(R::SceneObject::player1);
+    if (!player2) player2 = SceneObjectPool::GetInstance().Find(R::SceneObject::player2);
 }
 
 void BoxerDistance::OnStart() {

@@ -4,6 +4,7 @@
 #include "game/Boxer/BoxerEvent.h"
 #include "game/Boxer/BoxerMovement.h"
 #include "game/Game/GameEvent.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -11,7 +12,7 @@ namespace Zembra::Korvan {
 /// `Existing()` is absent in a scene without one.
 class BoxerDistance : public SceneSingleton<BoxerDistance> {
 public:
-    static constexpr const char* holderName = "_Game";
+    static constexpr const char* holderName = R::SceneObject::_Game;
 
     /// In metres, and metres a second.
     static constexpr float LARGE_DISTANCE = 1.3f;

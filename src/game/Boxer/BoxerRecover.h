@@ -2,6 +2,7 @@
 
 #include "framework/CS/SceneSingleton.h"
 #include "game/Game/GameEvent.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -9,7 +10,7 @@ namespace Zembra::Korvan {
 /// `Existing()` is absent in a scene without one.
 class BoxerRecover : public SceneSingleton<BoxerRecover> {
 public:
-    static constexpr const char* holderName = "_Game";
+    static constexpr const char* holderName = R::SceneObject::_Game;
 
     Ref<SceneObject> recoverUI; ///< Hidden at creation; may be left out.
     bool started = false;       ///< The count is running, and the fallen boxer follows `progress`.

@@ -13,7 +13,7 @@ const Registered<ReflexbagCollision, SandbagCollision> registered;
 } // namespace
 
 void ReflexbagCollision::OnContact(const Contact&) {
-    const Ref<ClipPlayer> ball = SceneObjectPool::GetInstance().FindComponent<ClipPlayer>("speedball_01");
+    const Ref<ClipPlayer> ball = SceneObjectPool::GetInstance().FindComponent<ClipPlayer>(R::SceneObject::speedball_01);
     ball->StopAll();
     ball->Play("Take 00");
 }

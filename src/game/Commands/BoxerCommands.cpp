@@ -12,14 +12,15 @@
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
 
 using BoxerPtr = std::shared_ptr<BoxerInfo>;
 
-constexpr const char* selectionPanel = "selectboxerpanel";
-constexpr const char* careerView = "championshippanel01";
+constexpr const char* selectionPanel = R::SceneObject::selectboxerpanel;
+constexpr const char* careerView = R::SceneObject::championshippanel01;
 constexpr int arrowCount = 8;
 
 /// One half of the screen, by the names of its objects.
@@ -58,8 +59,10 @@ struct Corner {
     }
 };
 
-constexpr Corner red{"UIPlayer1", "UIPlayer2", "player1", "Player1Camera", "lock01"};
-constexpr Corner blue{"UIPlayer2", "UIPlayer1", "player2", "Player2Camera", "lock02"};
+constexpr Corner red{R::SceneObject::UIPlayer1, R::SceneObject::UIPlayer2, R::SceneObject::player1, "Player1Camera",
+                     R::SceneObject::lock01};
+constexpr Corner blue{R::SceneObject::UIPlayer2, R::SceneObject::UIPlayer1, R::SceneObject::player2, "Player2Camera",
+                      R::SceneObject::lock02};
 
 bool IsCareer(SceneType type) {
     return type == SceneType::Career || type == SceneType::CareerLoop;
@@ -82,8 +85,8 @@ bool OfferEnergyIfSpent(std::string_view popupName) {
 }
 
 void SelectBoxer::Run() {
-    uiSwitcher->HidePopup("lockedboxerpanel");
-    uiSwitcher->HidePopup("ringlockedpanel");
+    uiSwitcher->HidePopup(R::SceneObject::lockedboxerpanel);
+    uiSwitcher->HidePopup(R::SceneObject::ringlockedpanel);
     if (SelectionParam().sceneType == SceneType::QuickPlay) Commander::GetInstance().Execute<SelectBoxerQuickPlay>();
     if (IsCareer(SelectionParam().sceneType)) Commander::GetInstance().Execute<SelectBoxerCareer>();
 }
@@ -133,7 +136,7 @@ void SelectBoxerCareerShow::Run() {
 
 void SelectBoxerRankShow::Run() {
     if (show && !SelectionParam().career) return;
-    goPool->Find("rankspanel")->SetActiveRecursively(show);
+    goPool->Find(R::SceneObject::rankspanel)->SetActiveRecursively(show);
     if (!show) return;
 
     Rows<CareerManager::StatInfo> standings;
@@ -153,7 +156,7 @@ void SelectBoxerBack::Run() {
     const auto leaveWhenBlack = [](UICommandState state) {
         if (state == UICommandState::OnFinished) Commander::GetInstance().Execute<SelectSceneBack>();
     };
-    KorvanUIEpic::RunUICommand("black", UIEffects::blackIn, leaveWhenBlack);
+    KorvanUIEpic::RunUICommand(R::SceneObject::black, UIEffects::blackIn, leaveWhenBlack);
 }
 
 void SelectBoxerNext::Run() {

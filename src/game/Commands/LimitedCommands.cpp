@@ -2,12 +2,13 @@
 
 #include "framework/Times/BgTimer.h"
 #include "game/Global/KorvanTimer.h"
+#include "game/Utils/R.h"
 #include "host/core/Random.h"
 
 namespace Zembra::Korvan {
 namespace {
 
-constexpr const char* offerPopup = "limitedtimeofferpanel";
+constexpr const char* offerPopup = R::SceneObject::limitedtimeofferpanel;
 constexpr const char* offerButton = "btn_mm_limited";
 constexpr float chanceOfNoOffer = 0.01f;
 constexpr double offerHours = 48;

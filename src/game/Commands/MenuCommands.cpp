@@ -3,6 +3,7 @@
 #include "framework/Android/AppHelper.h"
 #include "game/Data/KorvanPref.h"
 #include "game/UI/Widgets/UIKorvanToggle.h"
+#include "game/Utils/R.h"
 #include "host/app/Engine.h"
 #include "host/render/Camera.h"
 
@@ -17,7 +18,7 @@ void OptionsShow::Run() {
 }
 
 void CareerShow::Run() {
-    SceneObject::Find("playing_camera")->GetComponent<BlurEffect>()->SetEnabled(show);
+    SceneObject::Find(R::SceneObject::playing_camera)->GetComponent<BlurEffect>()->SetEnabled(show);
 }
 
 void TutorialReward::Run() {

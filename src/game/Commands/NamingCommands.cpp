@@ -8,6 +8,7 @@
 #include "game/UI/Adapter/NationAdapter.h"
 #include "game/UI/Handler/UIHandlerBoxer.h"
 #include "game/UI/Widgets/UIRes.h"
+#include "game/Utils/R.h"
 
 #include <array>
 
@@ -16,10 +17,10 @@ namespace {
 
 const Registered<ChooseName> registered;
 
-constexpr const char* namingPanel = "chooseyourfighterpanel";
+constexpr const char* namingPanel = R::SceneObject::chooseyourfighterpanel;
 constexpr const char* flagPopup = "flagpanel01";
 constexpr const char* namePopup = "namepanel01";
-constexpr const char* nameLabel = "name10";
+constexpr const char* nameLabel = R::SceneObject::name10;
 constexpr std::array continents{"Americas", "Europe", "Asia", "Oceania", "Africa"};
 
 void ShowContinent(SceneObjectPool& goPool, int number) {
@@ -60,13 +61,15 @@ void NewNation::Run() {
     uiSwitcher->HidePopup(flagPopup);
     uiSwitcher->ShowPopup(namePopup);
     if (item) {
-        UIRes::Show(*goPool->FindComponent<Sprite>("flag01"), item->Icon);
+        UIRes::Show(*goPool->FindComponent<Sprite>(R::SceneObject::flag01), item->Icon);
         ZembraThreadHandler::GetInstance().Run([nationId = item->NationId] { StoreNation(nationId); });
         nation = item->NationId;
     }
     // Also without a choice: opening the list has hidden the way on.
     const Ref<SceneObject> title = SceneObject::Find("titlepanelchooseyourfighter");
-    for (const char* part : {"next01", "next02"}) title->FindChild(part)->SetActiveRecursively(true);
+    for (const char* part : {R::SceneObject::next01, R::SceneObject::next02}) {
+        title->FindChild(part)->SetActiveRecursively(true);
+    }
 }
 
 void ChooseName::Execute(Commander& commander, const std::any& argument) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game/KorvanCommand.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -33,7 +34,7 @@ struct HelpShow : PopupShow {
 };
 
 struct NotificationGuideShow : PopupShow {
-    explicit NotificationGuideShow(bool shown) : PopupShow("notificationpanel", shown) {}
+    explicit NotificationGuideShow(bool shown) : PopupShow(R::SceneObject::notificationpanel, shown) {}
 };
 
 struct RateShow : PopupShow {

@@ -5,6 +5,7 @@
 #include "game/UI/Adapter/SceneAdapter.h"
 #include "game/UI/Handler/LockedHandlers.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -22,13 +23,15 @@ UIGallery& RingCarousel(SceneObjectPool& pool) {
 } // namespace
 
 void SelectScene::HideBoxerPopups() {
-    for (const char* popup : {"championshippanel01", "lock01", "lock02"}) UISwitcher::GetInstance().HidePopup(popup);
+    for (const char* popup : {R::SceneObject::championshippanel01, R::SceneObject::lock01, R::SceneObject::lock02}) {
+        UISwitcher::GetInstance().HidePopup(popup);
+    }
 }
 
 void SelectScene::Run() {
     HideBoxerPopups();
     RingCarousel(*goPool).InitItems();
-    uiSwitcher->Show("selectringpanel");
+    uiSwitcher->Show(R::SceneObject::selectringpanel);
 }
 
 void SelectScenePlay::Run() {

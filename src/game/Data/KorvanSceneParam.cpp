@@ -123,7 +123,8 @@ std::shared_ptr<BoxerInfo> KorvanSceneParam::GetDebugOpponent() {
 std::vector<SceneResourceInfo> KorvanPlayingSceneParam::GetResourcesToLoad() const {
     if (!scene) return {};
     const auto piece = [](const std::string& name, const std::string& file) {
-        return SceneResourceInfo{R::Resources::Prefabs___Scene___Auditorium + ("/" + file), name, "Environment"};
+        return SceneResourceInfo{R::Resources::Prefabs___Scene___Auditorium + ("/" + file), name,
+                                 R::SceneObject::Environment};
     };
 
     const bool high = AndroidManager::GetInstance().largeThan23();

@@ -3,6 +3,7 @@
 #include "game/Data/Purchase.h"
 #include "game/Platform/Platform.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -51,8 +52,8 @@ bool KorvanSqlite::Buy(Boxer& boxer, PropsListener* listener) {
     const int no = boxer.No;
     const bool isPaid = Purchase::Pay(*this, currency, boxer);
     if (isPaid) {
-        if (const auto playerSide = SelectorOn("UIPlayer1")) playerSide->adaptp();
-        if (const auto opponentSide = SelectorOn("UIPlayer2")) opponentSide->adaptopponent(no);
+        if (const auto playerSide = SelectorOn(R::SceneObject::UIPlayer1)) playerSide->adaptp();
+        if (const auto opponentSide = SelectorOn(R::SceneObject::UIPlayer2)) opponentSide->adaptopponent(no);
     }
     return Announce(isPaid, currency, listener);
 }

@@ -14,6 +14,7 @@
 #include "game/Hud/BoutHints.h"
 #include "game/Hud/PlayingCommands.h"
 #include "game/Tutorials/KorvanTutorialManager.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Template.h"
 
@@ -127,11 +128,11 @@ void GameManager::CheckType() {
 void GameManager::Playing() {
     GameEvent::Post(GameEvent::GameInit);
     GameEvent::Post(GameEvent::ShowTimePlayer1);
-    UISwitcher::GetInstance().HidePopup("tutorialpanel");
+    UISwitcher::GetInstance().HidePopup(R::SceneObject::tutorialpanel);
 }
 
 void GameManager::PlayingTutorial() {
-    Instantiate("Scene/Sparring", Pooled("Environment"));
+    Instantiate("Scene/Sparring", Pooled(R::SceneObject::Environment));
     player1->SetPosition(player1ReadyPosition);
     player2->SetPosition(player2ReadyPosition);
     gameInfo->playerIndex = 1;

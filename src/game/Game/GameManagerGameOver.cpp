@@ -11,6 +11,7 @@
 #include "game/Game/RoundManager.h"
 #include "game/Game/SoundManager.h"
 #include "game/Hud/PlayingCommands.h"
+#include "game/Utils/R.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/render/Camera.h"
 #include "host/ui/Label.h"
@@ -73,16 +74,16 @@ void GameManager::GameOver(int fallenIndex) {
 void GameManager::AnnounceDecision() {
     DoAction(*player1, Strategy::idle_stand);
     DoAction(*player2, Strategy::idle_stand);
-    Pooled("txtname")->GetComponent<Label>()->text = gameInfo->player2BoxerController->boxerInfo->Name();
+    Pooled(R::SceneObject::txtname)->GetComponent<Label>()->text = gameInfo->player2BoxerController->boxerInfo->Name();
     Pooled("txt01")->GetComponent<Label>()->text = decisionText;
     Pooled("winner")->GetComponent<Label>()->text = decisionText;
 }
 
 void GameManager::SetWinnerScene(SceneObject& winner, SceneObject& loser) {
-    const Ref<SceneObject> black = Pooled("black");
+    const Ref<SceneObject> black = Pooled(R::SceneObject::black);
     black->GetComponent<Widget>()->color = Colors::white;
     black->SetActive(true);
-    UISwitcher::GetInstance().Hide("fightpanel");
+    UISwitcher::GetInstance().Hide(R::SceneObject::fightpanel);
 
     // After a knock-out both are there already; after the last bell the loser might stand in front of the lens.
     const BoxerRecover& places = *GetComponent<BoxerRecover>();
@@ -95,7 +96,7 @@ void GameManager::ShowWinner(SceneObject& winner, SceneObject& loser) {
     camera->SetActive(true);
     if (&winner == player1.Get()) camera->GetComponent<Camera>()->fieldOfView = playerWinFieldOfView;
     Pooled("Directional light")->GetComponent<FollowTarget>()->target = camera;
-    Pooled("black")->GetComponent<Widget>()->color.a = 0;
+    Pooled(R::SceneObject::black)->GetComponent<Widget>()->color.a = 0;
     Pooled("winner")->SetActive(true);
 
     DoAction(winner, Strategy::clinch_win);

@@ -8,6 +8,7 @@
 #include "game/Game/SoundManager.h"
 #include "game/Hud/BoutHints.h"
 #include "game/Hud/PlayingCommands.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -87,8 +88,10 @@ void GameManager::StandBothUp() {
 
 void GameManager::RestoreRageButton() {
     if (gameInfo->player1BoxerController->boxerInfo->anger < 1) return;
-    const Ref<SceneObject> panel = SceneObject::Find("fightpanel01");
-    if (const Ref<SceneObject> button = panel ? panel->FindDescendant("ragefire01") : nullptr) button->SetActive(true);
+    const Ref<SceneObject> panel = SceneObject::Find(R::SceneObject::fightpanel01);
+    if (const Ref<SceneObject> button = panel ? panel->FindDescendant(R::SceneObject::ragefire01) : nullptr) {
+        button->SetActive(true);
+    }
 }
 
 } // namespace Zembra::Korvan

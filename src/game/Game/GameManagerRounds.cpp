@@ -11,6 +11,7 @@
 #include "game/Game/RoundManager.h"
 #include "game/Game/SoundManager.h"
 #include "game/Hud/PlayingCommands.h"
+#include "game/Utils/R.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/render/MeshRenderer.h"
 #include "host/time/Time.h"
@@ -50,7 +51,7 @@ void Refresh(BoxerInfo& boxer, int round) {
 
 void GameManager::ShowTimePlayer1() {
     RoundManager::GetInstance().currentRound = -1;
-    Pooled("blackshow")->GetComponent<Widget>()->color.a = 1;
+    Pooled(R::SceneObject::blackshow)->GetComponent<Widget>()->color.a = 1;
     ShowRound(true);
     SoundManager::GetInstance().PlayEffectQueue({R::Sound::fx_round, R::Sound::fx_number_1});
     player1->SetPosition(player1ShowTimePosition);

@@ -3,6 +3,7 @@
 #include "framework/CS/SceneSingleton.h"
 #include "framework/Games/GameInterfaces.h"
 #include "game/Boxer/BoxerUtils.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -13,7 +14,7 @@ enum class GameState { ShowTime, Playing, Pause, Recover, Rest, Over };
 /// What the components of one bout share. `GameManager` writes it.
 class KorvanGameInfo : public SceneSingleton<KorvanGameInfo>, public IGameInfo {
 public:
-    static constexpr const char* holderName = "_Game";
+    static constexpr const char* holderName = R::SceneObject::_Game;
 
     GameState gameState = GameState::ShowTime;
     int playerIndex = 0;   ///< The side that the player controls, 1 or 2; 0 until the bout is set up.

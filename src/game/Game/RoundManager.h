@@ -3,6 +3,7 @@
 #include "framework/CS/SceneSingleton.h"
 #include "game/Collision/CollisionTrigger.h"
 #include "game/Data/RoundStats.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -13,7 +14,7 @@ struct GameEvent;
 /// Counts a bout's rounds and what each side did in them, and holds the result. Side 0 is player 1.
 class RoundManager : public SceneSingleton<RoundManager> {
 public:
-    static constexpr const char* holderName = "_Game";
+    static constexpr const char* holderName = R::SceneObject::_Game;
 
     int roundCount = 1;
     float roundTime = 0;   ///< Seconds, as the preferences have it.

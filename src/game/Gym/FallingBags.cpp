@@ -42,7 +42,7 @@ void FallingBag<Reaction>::Init() {
     GymExercise::Init();
     this->totalTime = rules.time;
     GenerateExercise();
-    panelSize = SceneObjectPool::GetInstance().FindComponent<Panel>("exercisepanel")->ActualSize();
+    panelSize = SceneObjectPool::GetInstance().FindComponent<Panel>(R::SceneObject::exercisepanel)->ActualSize();
 }
 
 template <class Reaction>

@@ -50,10 +50,12 @@ const std::map<ExerciseType, Training> trainings{
 };
 
 void ClearTheFloor() {
-    KorvanUIHandler::UnderRoot("exercisepanel")->SetActiveRecursively(false);
+    KorvanUIHandler::UnderRoot(R::SceneObject::exercisepanel)->SetActiveRecursively(false);
     KorvanUIHandler::UnderRoot("deepsquat1panel/btnpanel02")->GetComponent<Panel>()->depth = retiredDepth;
-    if (const Ref<SceneObject> meter = SceneObject::Find("deeppanel03")) meter->SetActiveRecursively(false);
-    if (const Ref<SceneObject> ball = SceneObject::Find("speedball_01")) {
+    if (const Ref<SceneObject> meter = SceneObject::Find(R::SceneObject::deeppanel03)) {
+        meter->SetActiveRecursively(false);
+    }
+    if (const Ref<SceneObject> ball = SceneObject::Find(R::SceneObject::speedball_01)) {
         const Ref<RotationTweener> sway = ball->GetComponent<RotationTweener>();
         sway->from = sway->to = Vec3(0);
     }
@@ -104,7 +106,7 @@ void UIGymResult::HideReaction() {
 }
 
 void UIGymResult::GymDone() {
-    UISwitcher::GetInstance().ShowPopup("timeup");
+    UISwitcher::GetInstance().ShowPopup(R::SceneObject::timeup);
     ClearTheFloor();
     StoreGains();
     Handler::GetInstance().HandleDelay({this, [] { StopTime(); }}, stopDelay);

@@ -10,6 +10,7 @@
 #include "game/Game/SoundManager.h"
 #include "game/Hud/BoutHints.h"
 #include "game/UI/Widgets/Tweeners.h"
+#include "game/Utils/R.h"
 #include "host/core/Log.h"
 #include "host/render/Camera.h"
 #include "host/time/Time.h"
@@ -41,8 +42,9 @@ std::string DigitSprite(int digit) {
 } // namespace
 
 void EnablePauseButton(bool enabled) {
-    if (const Ref<SceneObject> button = SceneObject::Find("pause01"))
+    if (const Ref<SceneObject> button = SceneObject::Find(R::SceneObject::pause01)) {
         button->GetComponent<HitArea>()->SetEnabled(enabled);
+    }
 }
 
 void PlayingCommand::HidePopups(std::initializer_list<const char*> names) const {
@@ -59,16 +61,17 @@ void PlayingFight::Run() {
         EnablePauseButton(true);
     } else {
         uiSwitcher->Show("");
-        HidePopups({"fight_title", "ko_title", "rage_punch", "showgirlpanel"});
+        HidePopups({"fight_title", "ko_title", R::SceneObject::rage_punch, "showgirlpanel"});
     }
 }
 
 void PlayingFight::ShowPanel() const {
-    uiSwitcher->Show("fightpanel");
-    HidePopups({"youwin_title", "youlose_title", "fight_title", "ko_title", "showgirlpanel", "rage_punch"});
+    uiSwitcher->Show(R::SceneObject::fightpanel);
+    HidePopups(
+        {"youwin_title", "youlose_title", "fight_title", "ko_title", "showgirlpanel", R::SceneObject::rage_punch});
 
     // The fire burns out after a minute, but the key stays for as long as the rage does.
-    const auto rage = goPool->Find("_Game")->GetComponent<RagePunchController>();
+    const auto rage = goPool->Find(R::SceneObject::_Game)->GetComponent<RagePunchController>();
     const auto tidy = [this](const RageWidgets& side, bool rageOn) {
         if (!rageOn && !SceneObject::Find(side.effect)) uiSwitcher->HidePopup(side.key);
         SetPooledActive(side.flame, false);
@@ -92,7 +95,8 @@ void PlayingFightFail::Run() {
 
     ShowPanel();
     HideRageKeys();
-    for (const char* name : {"dodge01", "dodge02", "block", "fightpanel01", "fightpanel02", "fightpanel03"}) {
+    for (const char* name :
+         {R::SceneObject::dodge01, "dodge02", "block", R::SceneObject::fightpanel01, "fightpanel02", "fightpanel03"}) {
         Deactivate(name);
     }
     for (const char* name : blood::overlays) Deactivate(name);
@@ -100,7 +104,7 @@ void PlayingFightFail::Run() {
 }
 
 void PlayingPause::Run() {
-    uiSwitcher->Show("pausedpanel");
+    uiSwitcher->Show(R::SceneObject::pausedpanel);
     Time::SetScale(0);
 }
 
@@ -124,7 +128,7 @@ void PlayingRoundTitleShow::Run() {
 }
 
 void PlayingRoundTitleHide::Run() {
-    goPool->FindComponent<Sprite>("blackshow")->color.a = 0;
+    goPool->FindComponent<Sprite>(R::SceneObject::blackshow)->color.a = 0;
     HidePopups({"showgirlpanel", "round_title", "round_num0_title", "round_num1_title"});
 }
 
@@ -160,16 +164,16 @@ void PlayingRage::TurnOff(const RageWidgets& side) const {
 
 void PlayingRageLabel::Run() {
     UISwitcher& switcher = *uiSwitcher;
-    switcher.ShowPopup("rage_punch");
-    Handler::GetInstance().HandleDelay({&switcher, [&switcher] { switcher.HidePopup("rage_punch"); }},
+    switcher.ShowPopup(R::SceneObject::rage_punch);
+    Handler::GetInstance().HandleDelay({&switcher, [&switcher] { switcher.HidePopup(R::SceneObject::rage_punch); }},
                                        rageLabelSeconds);
 }
 
 void PlayerBeingAttacked::Run() {
-    const Ref<BlurEffect> blur = goPool->FindComponent<BlurEffect>("playing_camera");
+    const Ref<BlurEffect> blur = goPool->FindComponent<BlurEffect>(R::SceneObject::playing_camera);
     blur->SetEnabled(true);
 
-    const Ref<TweenBlurEffect> tween = goPool->FindComponent<TweenBlurEffect>("playing_camera");
+    const Ref<TweenBlurEffect> tween = goPool->FindComponent<TweenBlurEffect>(R::SceneObject::playing_camera);
     tween->style = Tweener::Style::Once;
     tween->duration = blurSeconds;
     tween->fromIterations = blurIterations;
@@ -186,16 +190,16 @@ void PlayerBeingAttacked::Run() {
 }
 
 void BeingAttacked::Run() {
-    goPool->FindComponent<CameraShake>("playing_camera")->shake = hitShake;
+    goPool->FindComponent<CameraShake>(R::SceneObject::playing_camera)->shake = hitShake;
 }
 
 void PlayerBlock::Run() {
     Dev::Log::D("PlayerBlock");
-    goPool->FindComponent<Tracer>("playing_camera_holder")->positionOffset = blockingCameraOffset;
+    goPool->FindComponent<Tracer>(R::SceneObject::playing_camera_holder)->positionOffset = blockingCameraOffset;
 }
 
 void PlayerNotBlock::Run() {
-    goPool->FindComponent<Tracer>("playing_camera_holder")->positionOffset = fightingCameraOffset;
+    goPool->FindComponent<Tracer>(R::SceneObject::playing_camera_holder)->positionOffset = fightingCameraOffset;
 }
 
 void OverlayFade::Fade(const char* overlay, float peakAlpha, float seconds) const {
@@ -209,7 +213,7 @@ void OverlayFade::Fade(const char* overlay, float peakAlpha, float seconds) cons
 }
 
 void BlackFadeIn::Run() {
-    Fade("black", 1, blackFadeSeconds);
+    Fade(R::SceneObject::black, 1, blackFadeSeconds);
 }
 
 void BloodFadeIn::Run() {

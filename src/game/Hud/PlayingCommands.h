@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Commands/PopupCommands.h"
+#include "game/Utils/R.h"
 
 /// The commands through which a bout changes its screen.
 namespace Zembra::Korvan {
@@ -110,8 +111,9 @@ struct RageWidgets {
     void HideEffect(Ref<SceneObject>& keeper) const;
     void DestroyEffect() const;
 };
-inline constexpr RageWidgets player1RageWidgets{"rageprogress01", "ragefire01", "flame01", "flame01_fx"};
-inline constexpr RageWidgets player2RageWidgets{"inv_rageprogress02", "inv_ragefire02", "flame02", "flame02_fx"};
+inline constexpr RageWidgets player1RageWidgets{"rageprogress01", R::SceneObject::ragefire01, "flame01", "flame01_fx"};
+inline constexpr RageWidgets player2RageWidgets{"inv_rageprogress02", R::SceneObject::inv_ragefire02, "flame02",
+                                                "flame02_fx"};
 
 /// Swaps one side's rage gauge and its burning key.
 class PlayingRage : public PlayingCommand {

@@ -11,6 +11,7 @@
 #include "game/Data/PrefKeys.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/SoundManager.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
 #include "host/ui/HitArea.h"
@@ -180,7 +181,7 @@ void UITapRecover::StartCount(int fallenSide) {
 
 void UITapRecover::CountOverComputerBoxer() {
     // The panel alone: of all that it holds, only the count shows.
-    SceneObject::Find("UI Root (2D)")->FindChild("Camera/Anchor/tappanel01")->SetActive(true);
+    SceneObject::Find(R::SceneObject::UIRoot2D)->FindChild("Camera/Anchor/tappanel01")->SetActive(true);
     UISwitcher::GetInstance().ShowPopup("ui_recover_time");
 
     const float recoverScale = KorvanGameInfo::GetInstance().player2BoxerController->recoverScale;

@@ -2,6 +2,7 @@
 
 #include "framework/Devs/Dev.h"
 #include "game/Boxer/BoxerController.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -20,8 +21,8 @@ void skillshow::OnStart() {
 }
 
 void skillshow::OnUpdate() {
-    Show("player1", *SK1, *icon1, *fram1, *txt1);
-    Show("player2", *SK2, *icon2, *fram2, *txt2);
+    Show(R::SceneObject::player1, *SK1, *icon1, *fram1, *txt1);
+    Show(R::SceneObject::player2, *SK2, *icon2, *fram2, *txt2);
 }
 
 void skillshow::Show(const char* boxerName, SceneObject& indicator, Sprite& icon, Sprite& frame, Label& text) {

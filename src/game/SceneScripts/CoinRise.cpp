@@ -1,6 +1,7 @@
 #include "game/SceneScripts/CoinRise.h"
 
 #include "game/UI/Widgets/Tweeners.h"
+#include "game/Utils/R.h"
 #include "host/time/Time.h"
 
 namespace Zembra::Korvan {
@@ -41,7 +42,7 @@ void uppanel::OnUpdate() {
 }
 
 void uppanelStart::begin() {
-    const Ref<SceneObject> panel = SceneObject::Find("chooseyourfighterpanel");
+    const Ref<SceneObject> panel = SceneObject::Find(R::SceneObject::chooseyourfighterpanel);
     if (const Ref<uppanel> rise = panel ? panel->GetComponent<uppanel>() : nullptr) rise->SetEnabled(true);
 }
 

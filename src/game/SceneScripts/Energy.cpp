@@ -4,6 +4,7 @@
 #include "game/Data/KorvanPref.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/Handler/UIHandlerTitle.h"
+#include "game/Utils/R.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 
@@ -32,7 +33,7 @@ private:
 
     void OnStart() override {
         energy = pref.energyCurrent;
-        f1 = SceneObject::Find("selectboxerpanel") && SceneObject::Find("selectringpanel");
+        f1 = SceneObject::Find(R::SceneObject::selectboxerpanel) && SceneObject::Find(R::SceneObject::selectringpanel);
     }
 
     // Late, because showing a screen activates its button again.

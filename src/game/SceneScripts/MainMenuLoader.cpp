@@ -4,6 +4,7 @@
 #include "game/Camera/CameraPlacers.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/Widgets/Tweeners.h"
+#include "game/Utils/R.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Template.h"
@@ -48,7 +49,7 @@ private:
 
     void OnStart() override {
         if (Prefs::GetInt(PrefKeys::ProfileEnd) == 1) Prefs::SetInt(PrefKeys::profilenextbtn, 1);
-        SceneObject::Find("playing_camera_holder")->GetComponent<Tracer>()->SetEnabled(false);
+        SceneObject::Find(R::SceneObject::playing_camera_holder)->GetComponent<Tracer>()->SetEnabled(false);
         camera = SceneObject::Find("CameraAnimation")->GetComponent<ClipPlayer>();
         if (!std::exchange(Allfirst::GetInstance().comein, false)) return camera->Play(circlingClip);
 
@@ -70,8 +71,8 @@ private:
     static void At(float seconds, Callback<> step) { Handler::GetInstance().HandleDelay(std::move(step), seconds); }
 
     void HoldHintsBack() {
-        const Ref<SceneObject> hints = SceneObject::Find("tutorialpanel");
-        if (!hints || !SceneObject::Find("UI_Tutorial")) return;
+        const Ref<SceneObject> hints = SceneObject::Find(R::SceneObject::tutorialpanel);
+        if (!hints || !SceneObject::Find(R::SceneObject::UI_Tutorial)) return;
         for (const char* name : {"frame01", "frame02"}) {
             const Ref<SceneObject> hint = hints->FindChild(name);
             if (!hint->IsActive()) continue;

@@ -1,6 +1,7 @@
 #include "game/SceneScripts/Masks.h"
 
 #include "framework/Async/Handler.h"
+#include "game/Utils/R.h"
 #include "host/time/Time.h"
 #include "host/ui/Anchor.h"
 
@@ -65,14 +66,15 @@ const Registered<mainblack, mainmenublacktime, goforcm, goforoptions, opblack> r
 }
 
 void mainblack::OnEnable() {
-    if (const Ref<SceneObject> hints = SceneObject::Find("tutorialpanel"))
+    if (const Ref<SceneObject> hints = SceneObject::Find(R::SceneObject::tutorialpanel)) {
         mk->GetComponent<Anchor>()->container = hints;
+    }
     time = 0;
 }
 
 void mainblack::OnUpdate() {
     time += Time::Delta();
-    if (time > tt || (SceneObject::Find("right_screen") && SceneObject::Find("gympanel"))) {
+    if (time > tt || (SceneObject::Find(R::SceneObject::right_screen) && SceneObject::Find(R::SceneObject::gympanel))) {
         mk->Owner().SetActive(false);
         time = 0;
     }

@@ -3,6 +3,7 @@
 #include "framework/Devs/Dev.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -27,7 +28,7 @@ private:
     }
 
     void OnUpdate() override {
-        if (SceneObject::Find("careermappanel")) {
+        if (SceneObject::Find(R::SceneObject::careermappanel)) {
             TapFight->SetActive(false);
             TapHere->SetActive(false);
             hiddenForCareerMap = true;

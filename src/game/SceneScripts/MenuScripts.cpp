@@ -3,6 +3,7 @@
 #include "game/Data/KorvanPref.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
+#include "game/Utils/R.h"
 #include "host/core/Screen.h"
 #include "host/time/Time.h"
 #include "host/ui/Anchor.h"
@@ -63,7 +64,9 @@ class chooseaddEpic : public Component {
 
     void OnUpdate() override {
         if (Time::Now() - started <= delay) return;
-        if (const Ref<SceneObject> holder = SceneObject::Find("UI_Tutorial")) holder->GetOrAddComponent<KorvanUIEpic>();
+        if (const Ref<SceneObject> holder = SceneObject::Find(R::SceneObject::UI_Tutorial)) {
+            holder->GetOrAddComponent<KorvanUIEpic>();
+        }
     }
 
     double started = 0;
@@ -85,7 +88,7 @@ private:
 /// Switches off the cameras that would draw over the rate pop-up during a tutorial.
 class RateOk : public Component {
     void OnStart() override {
-        const Ref<SceneObject> tutorial = SceneObject::Find("UI_Tutorial");
+        const Ref<SceneObject> tutorial = SceneObject::Find(R::SceneObject::UI_Tutorial);
         if (!tutorial) return;
         for (const auto& camera : {tutorial->FindChild("Camera"), SceneObject::Find("GlobalCamera")}) {
             if (camera) camera->SetActive(false);

@@ -4,6 +4,7 @@
 #include "game/Platform/Platform.h"
 #include "game/SceneScripts/Masks.h"
 #include "game/UI/Handler/UIHandlerTitle.h"
+#include "game/Utils/R.h"
 #include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan {
@@ -69,8 +70,8 @@ void EnableBackButtons() {
 } // namespace
 
 void SetNamingAlpha(float alpha) {
-    if (!SceneObject::Find("chooseyourfighterpanel")) return;
-    for (const char* name : {"chooseyourfighterpanel", "nationlist"}) {
+    if (!SceneObject::Find(R::SceneObject::chooseyourfighterpanel)) return;
+    for (const char* name : {R::SceneObject::chooseyourfighterpanel, "nationlist"}) {
         if (const Ref<SceneObject> panel = SceneObject::Find(name)) panel->GetComponent<Panel>()->alpha = alpha;
     }
 }

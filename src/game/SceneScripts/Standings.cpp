@@ -3,6 +3,7 @@
 #include "game/Commands/SelectionCommands.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 #include "host/ui/Anchor.h"
 
@@ -13,15 +14,15 @@ const Registered<rankpanel, rankpanelAndselect> registered;
 
 constexpr const char* controls[] = {"championshippanel02",
                                     "championshippanel03",
-                                    "fight01",
+                                    R::SceneObject::fight01,
                                     "namepanel01",
                                     "namepanel02",
                                     "txtYou",
                                     "txtOpponent",
                                     "ads",
                                     "titlepanelselectboxer/btnenerger"};
-constexpr const char* arrows[] = {"arrows01", "arrows02", "arrows03", "arrows04",
-                                  "arrows05", "arrows06", "arrows07", "arrows08"};
+constexpr const char* arrows[] = {R::SceneObject::arrows01, R::SceneObject::arrows02, "arrows03", "arrows04",
+                                  R::SceneObject::arrows05, R::SceneObject::arrows06, "arrows07", "arrows08"};
 
 /// A part of the standings, and its place on the screen: in the greeting, and beside the player's boxer.
 struct Placing {
@@ -84,8 +85,9 @@ void rankpanelAndselect::Describe(Fields& fields) {
 
 void rankpanelAndselect::OnLateUpdate() {
     const bool isGreeting = selectboxerpanel->IsActive() && rankspanel->IsActive() && !utilspanel->IsActive();
-    if (isGreeting && selectboxerpanel->FindChild("arrows01")->IsActive())
+    if (isGreeting && selectboxerpanel->FindChild(R::SceneObject::arrows01)->IsActive()) {
         ShowSelectionControls(*selectboxerpanel, false);
+    }
 }
 
 } // namespace Zembra::Korvan

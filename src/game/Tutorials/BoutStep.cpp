@@ -4,6 +4,7 @@
 #include "framework/Events/EventManager.h"
 #include "framework/UI/UIActionHandler.h"
 #include "game/SceneScripts/dianji.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -26,7 +27,8 @@ void BoutStep::InitPlaying() {
     for (const ScreenHalf& half : {leftHalf, rightHalf}) {
         for (const char* hint : {half.finger, half.label, half.shade}) uiSwitcher->HidePopup(hint);
     }
-    for (const char* hint : {"dodge01_tutorial", "inv_dodge02_tutorial", "clinch_tutorial", highlight}) {
+    for (const char* hint : {R::SceneObject::dodge01_tutorial, R::SceneObject::inv_dodge02_tutorial,
+                             R::SceneObject::clinch_tutorial, highlight}) {
         uiSwitcher->HidePopup(hint);
     }
     Blink(false);
@@ -89,11 +91,11 @@ void BoutStep::ListenForGameEvents() {
 }
 
 BoxerController& BoutStep::Player() const {
-    return *goPool->FindComponent<TutorialBoxerController>("player1");
+    return *goPool->FindComponent<TutorialBoxerController>(R::SceneObject::player1);
 }
 
 BoxerController& BoutStep::Opponent() const {
-    return *goPool->FindComponent<TutorialBoxerController>("player2");
+    return *goPool->FindComponent<TutorialBoxerController>(R::SceneObject::player2);
 }
 
 void BoutStep::PlaceBoxers(Vec3 player, Vec3 opponent, float playerHeading) const {

@@ -3,6 +3,7 @@
 #include "game/Boxer/BoxerController.h"
 #include "game/Game/GameEvent.h"
 #include "game/Tutorials/KorvanTutorial.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan::Tutorials {
 
@@ -21,10 +22,10 @@ struct ScreenHalf {
 class BoutStep : public KorvanTutorial {
 public:
     static constexpr ScreenHalf leftHalf{leftFinger, "tap01", "left_screen"};
-    static constexpr ScreenHalf rightHalf{rightFinger, "tap02", "right_screen"};
+    static constexpr ScreenHalf rightHalf{rightFinger, "tap02", R::SceneObject::right_screen};
 
 protected:
-    static constexpr const char* panel = "tutorialpanel";
+    static constexpr const char* panel = R::SceneObject::tutorialpanel;
     static constexpr const char* openingScreen = "tutorial_TTS";
     static constexpr const char* blinker = "finger02 (1)"; ///< Pulses under the right finger's tip.
     /// Heights of the card, in shares of the screen: clear of the boxers, and clear of the gauges.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Tutorials/BoutStep.h"
+#include "game/Utils/R.h"
 
 /// The tutorial bout's lessons in staying up: block, dodge, get-up and clinch.
 namespace Zembra::Korvan::Tutorials {
@@ -24,7 +25,7 @@ private:
 /// Despite its name, it teaches the block.
 class DodgeLeft : public KeyStep {
 public:
-    DodgeLeft() : KeyStep("dodge01_tutorial", Texts::DODGE_LEFT, wideText) {}
+    DodgeLeft() : KeyStep(R::SceneObject::dodge01_tutorial, Texts::DODGE_LEFT, wideText) {}
 
 private:
     void OnTutorialStart() override;
@@ -33,7 +34,8 @@ private:
 
 class DodgeRight : public KeyStep {
 public:
-    DodgeRight() : KeyStep("inv_dodge02_tutorial", Texts::DODGE_RIGHT, {Vec2{0.5f, 0.52f}, Vec2{0.75f, 0.5f}}) {}
+    DodgeRight()
+        : KeyStep(R::SceneObject::inv_dodge02_tutorial, Texts::DODGE_RIGHT, {Vec2{0.5f, 0.52f}, Vec2{0.75f, 0.5f}}) {}
 
 private:
     void OnClick() override;
@@ -50,7 +52,7 @@ class KnockDown : public BoutStep {
 
 class Clinch : public KeyStep {
 public:
-    Clinch() : KeyStep("clinch_tutorial", Texts::CLINCH, narrowText) {}
+    Clinch() : KeyStep(R::SceneObject::clinch_tutorial, Texts::CLINCH, narrowText) {}
 
 private:
     void OnClick() override;

@@ -90,7 +90,7 @@ void Punch::OnClick() {
     // The hints go with the key: there is nothing left to press.
     SetActive({rageKey, rightHalf.shade, rightFinger, highlight}, false);
     Blink(false);
-    SetActive({"rage_punch"}, true);
+    SetActive({R::SceneObject::rage_punch}, true);
 
     BoxerAnimationHelper::StopAction(Player().Owner());
     Player().DoStrategy(attack_hook_left);

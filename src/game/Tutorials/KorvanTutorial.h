@@ -4,6 +4,7 @@
 #include "framework/Tutorials/AbsTutorial.h"
 #include "framework/UI/UISwitcher.h"
 #include "game/UI/Widgets/Tweeners.h"
+#include "game/Utils/R.h"
 #include "game/Utils/Res.h"
 #include "host/input/Gestures.h"
 #include "host/ui/Anchor.h"
@@ -28,7 +29,7 @@ public:
     void EndTutorialDelay(float delay);
 
 protected:
-    static constexpr const char* overlay = "UI_Tutorial";
+    static constexpr const char* overlay = R::SceneObject::UI_Tutorial;
     static constexpr const char* card = "frame01"; ///< It holds the next two.
     static constexpr const char* lessonLabel = "tutorial_text";
     static constexpr const char* continueLabel = "tutorial_continue";

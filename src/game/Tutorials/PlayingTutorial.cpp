@@ -2,6 +2,7 @@
 #include "game/Boxer/BoxerController.h"
 #include "game/Boxer/InitializerBoxer.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -9,8 +10,8 @@ namespace Zembra::Korvan {
 class PlayingTutorial : public Component {
     void OnStart() override {
         KorvanSqlite& database = KorvanSqlite::GetInstance();
-        const Ref<BoxerController> first = Enter("player1", database.GetPlayerInfo());
-        const Ref<BoxerController> second = Enter("player2", database.RandomBoxer());
+        const Ref<BoxerController> first = Enter(R::SceneObject::player1, database.GetPlayerInfo());
+        const Ref<BoxerController> second = Enter(R::SceneObject::player2, database.RandomBoxer());
         first->opponent = second;
         second->opponent = first;
     }

@@ -2,6 +2,7 @@
 
 #include "game/Data/KorvanPref.h"
 #include "game/Game/SoundManager.h"
+#include "game/Utils/R.h"
 #include "game/Utils/ScreenHelper.h"
 
 namespace Zembra::Korvan::Tutorials {
@@ -15,7 +16,7 @@ bool PlayingPrepare::GetDone() const {
 }
 
 void PlayingPrepare::OnTutorialStart() {
-    uiSwitcher->Hide("fightpanel");
+    uiSwitcher->Hide(R::SceneObject::fightpanel);
     InitPlaying();
     PlaceBoxers(playerStart, opponentStart, startHeading);
     EndTutorial();

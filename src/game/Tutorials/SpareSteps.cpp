@@ -5,6 +5,7 @@
 #include "game/Game/GameManager.h"
 #include "game/Game/RoundManager.h"
 #include "game/Hud/PlayingCommands.h"
+#include "game/Utils/R.h"
 #include "game/Utils/ScreenHelper.h"
 
 namespace Zembra::Korvan::Tutorials {
@@ -70,7 +71,7 @@ void FinalWords::OnTutorialStart() {
 void FinalWords::OnTutorialEnd() {
     uiSwitcher->HidePopup(panel);
     KorvanPref::GetInstance().tutorialPlaying = true;
-    goPool->Find("_Game")->GetComponent<GameManager>()->Playing();
+    goPool->Find(R::SceneObject::_Game)->GetComponent<GameManager>()->Playing();
 }
 
 } // namespace Zembra::Korvan::Tutorials

@@ -1,6 +1,7 @@
 #include "game/Tutorials/TourSteps.h"
 
 #include "game/Data/PrefKeys.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 #include "host/ui/Label.h"
 
@@ -14,7 +15,7 @@ constexpr Vec2 besideGymPanel{0.25f, 0.45f};
 /// During and after the tour, "next" is the only way out of the customisation.
 void OfferNext(SceneObjectPool& goPool) {
     for (const char* name : {"profilenextbtn", "profilenexttxt"}) goPool.Find(name)->SetActive(true);
-    for (const char* name : {"btn11profile", "txt01"}) goPool.Find(name)->SetActive(false);
+    for (const char* name : {R::SceneObject::btn11profile, "txt01"}) goPool.Find(name)->SetActive(false);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/Platform/Platform.h"
 #include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 
@@ -29,7 +30,7 @@ std::string_view Normalised(std::string_view widget) {
 /// A bout can be paused for as long as its pause button would work.
 bool CanPause() {
     if (SceneLoader::CurrentName() != R::Scene::KorvanPlaying) return false;
-    const Ref<SceneObject> button = SceneObject::Find("pause01");
+    const Ref<SceneObject> button = SceneObject::Find(R::SceneObject::pause01);
     return button && button->GetComponent<HitArea>()->IsEnabled();
 }
 
@@ -80,7 +81,7 @@ void KorvanUIHandler::OnFocus(bool focused) {
 void KorvanUIHandler::PauseBout() {
     UIHandlerPausePanel::HideFlames();
     GameEvent::Post(GameEvent::GamePause);
-    uiSwitcher->Show("pausedpanel");
+    uiSwitcher->Show(R::SceneObject::pausedpanel);
 }
 
 void KorvanUIHandler::ToggleQuitPopup() {

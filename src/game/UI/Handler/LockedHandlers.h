@@ -4,6 +4,7 @@
 #include "game/Data/BoxerInfo.h"
 #include "game/Data/PropsListener.h"
 #include "game/UI/Handler/UIHandler.h"
+#include "game/Utils/R.h"
 #include "host/ui/Label.h"
 #include "host/ui/Sprite.h"
 
@@ -39,7 +40,7 @@ public:
 
     Ref<Label> boxerName;
 
-    UIHandlerLockedBoxer() : LockedHandler("lockedboxerpanel") {}
+    UIHandlerLockedBoxer() : LockedHandler(R::SceneObject::lockedboxerpanel) {}
 
     bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
     void OnBuySuccess() override;
@@ -61,7 +62,7 @@ public:
 
     Ref<Label> careerName;
 
-    UIHandlerLockedCareer() : LockedHandler("careerlockedpanel") {}
+    UIHandlerLockedCareer() : LockedHandler(R::SceneObject::careerlockedpanel) {}
 
     bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
     void OnBuySuccess() override;
@@ -83,7 +84,7 @@ public:
 
     Ref<Label> sceneName;
 
-    UIHandlerLockedScene() : LockedHandler("ringlockedpanel") {}
+    UIHandlerLockedScene() : LockedHandler(R::SceneObject::ringlockedpanel) {}
 
     bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;
     void OnBuySuccess() override;

@@ -8,6 +8,7 @@
 #include "game/SceneScripts/CoinRise.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -43,13 +44,13 @@ void OpenCareerMap() {
 void LeaveCareerMap() {
     Platform::HideAdsBanner();
     KorvanUIHandler::Suppress();
-    SceneObject::Find("careermappanel")->SetActive(false);
+    SceneObject::Find(R::SceneObject::careermappanel)->SetActive(false);
     KorvanUIHandler::careeFlag = false;
 }
 
 void LeaveOptions() {
     KorvanUIHandler::Suppress();
-    SceneObject::Find("optionspanel")->FindChild("mainblack")->SetActive(true);
+    SceneObject::Find(R::SceneObject::optionspanel)->FindChild("mainblack")->SetActive(true);
 }
 
 void TakeTutorialGift() {
@@ -84,13 +85,14 @@ const WidgetRows rows{
     {{"btn_options"}, [] { KorvanUIHandler::Usurp(Screens::Options); }},
     {{"btn11options"}, LeaveOptions},
     {{"btn_help"}, Runs<HelpShow>(true)},
-    {{"close_help"}, Runs<HelpShow>(false)},
+    {{R::SceneObject::close_help}, Runs<HelpShow>(false)},
     {{"arrows01_help", "arrows02_help"}, Runs<HelpNext>(true)},
     {{"inv_arrows03_help", "inv_arrows04_help"}, Runs<HelpNext>(false)},
     {{"btn_moregames"}, Platform::ShowMoreGames},
     {{"rate01", "rateframe01"}, Platform::Rating},
     {{"btn_tutorialgift"}, TakeTutorialGift},
-    {{"close_notificationguide"}, [] { KorvanUIHandler::UnderRoot("notificationpanel")->SetActiveRecursively(false); }},
+    {{R::SceneObject::close_notificationguide},
+     [] { KorvanUIHandler::UnderRoot(R::SceneObject::notificationpanel)->SetActiveRecursively(false); }},
     {.names = {"btn_quit_yes"}, .effect = QuitGame, .handled = false},
     {.names = {"btn_quit_no"}, .effect = CloseQuitPopup, .handled = false},
     {.names = {"btn_quit_moregames"}, .effect = QuitToMoreGames, .handled = false},

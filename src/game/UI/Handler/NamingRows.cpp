@@ -3,13 +3,14 @@
 #include "framework/Devs/Dev.h"
 #include "game/Commands/NamingCommands.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
 
 void OpenFlags() {
     Commander::GetInstance().Execute<ChooseNation>();
-    for (const char* name : {"next01", "next02"}) {
+    for (const char* name : {R::SceneObject::next01, R::SceneObject::next02}) {
         if (const Ref<SceneObject> part = SceneObject::Find(name)) part->SetActive(false);
     }
 }
@@ -20,15 +21,15 @@ void CloseFlags() {
 }
 
 void ConfirmName() {
-    if (SceneObjectPool::GetInstance().FindComponent<Label>("name10")->text.empty()) return;
+    if (SceneObjectPool::GetInstance().FindComponent<Label>(R::SceneObject::name10)->text.empty()) return;
     Commander::GetInstance().Execute<InitPlayerInfoDone>();
 }
 
 const WidgetRows rows{
-    {{"flag01"}, OpenFlags},
+    {{R::SceneObject::flag01}, OpenFlags},
     {{"NewNation"}, CloseFlags},
     {{"nameframe100"}, Runs<ChooseName>()},
-    {{"next02"}, ConfirmName},
+    {{R::SceneObject::next02}, ConfirmName},
 };
 
 } // namespace

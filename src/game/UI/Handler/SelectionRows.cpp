@@ -8,6 +8,7 @@
 #include "game/UI/Adapter/SceneAdapter.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/Handler/LockedHandlers.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -48,7 +49,8 @@ void Fight() {
 void LeaveBoxers() {
     if (SelectionParam().sceneType != SceneType::QuickPlay) return Commander::GetInstance().Execute<SelectSceneBack>();
     // A new match from the final statistics has no choice of rings behind it.
-    SceneObject::Find("selectringpanel") ? KorvanUIHandler::Suppress() : KorvanUIHandler::gotoselectsence();
+    SceneObject::Find(R::SceneObject::selectringpanel) ? KorvanUIHandler::Suppress()
+                                                       : KorvanUIHandler::gotoselectsence();
 }
 
 const WidgetRows rows{
@@ -60,16 +62,16 @@ const WidgetRows rows{
     {{"arrows13"}, Runs<RoundTimeNext>(true)},
     {{"inv_arrows14"}, Runs<RoundTimeNext>(false)},
     {{"btn11selectring"}, Runs<SelectSceneBack>()},
-    {{"arrows01", "arrows02"}, ChangePlayer1<Player1Right>},
-    {{"inv_arrows03", "inv_arrows04"}, ChangePlayer1<Player1Left>},
-    {{"arrows05", "arrows06"}, Runs<Player2Right>()},
+    {{R::SceneObject::arrows01, R::SceneObject::arrows02}, ChangePlayer1<Player1Right>},
+    {{R::SceneObject::inv_arrows03, R::SceneObject::inv_arrows04}, ChangePlayer1<Player1Left>},
+    {{R::SceneObject::arrows05, R::SceneObject::arrows06}, Runs<Player2Right>()},
     {{"inv_arrows07", "inv_arrows08"}, Runs<Player2Left>()},
     {{"locked1"}, OfferBoxer<UnlockBoxer1>},
     {{"locked2"}, OfferBoxer<UnlockBoxer2>},
-    {{"fight01"}, Fight},
-    {{"btn11selectboxer"}, LeaveBoxers},
+    {{R::SceneObject::fight01}, Fight},
+    {{R::SceneObject::btn11selectboxer}, LeaveBoxers},
     {{"showRank"}, [] { KorvanUIHandler::Usurp(Screens::SelectBoxerRank); }},
-    {{"ranknext"}, [] { KorvanUIHandler::ranknext = true; }},
+    {{R::SceneObject::ranknext}, [] { KorvanUIHandler::ranknext = true; }},
     {{"btn11rank"}, KorvanUIHandler::Suppress},
 };
 

@@ -8,6 +8,7 @@
 #include "game/SceneScripts/ShopScripts.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/Handler/UIHandlerTitle.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
 #include "host/ui/HitArea.h"
@@ -37,20 +38,20 @@ void SetRegisteredActive(std::string_view name, bool active) {
 
 void HideProfilePanels() {
     if (HideIfShown("profilecustomizationpanel")) Prefs::SetInt(PrefKeys::IsWP, customizationPanel);
-    if (HideIfShown("gympanel")) Prefs::SetInt(PrefKeys::IsWP, gymPanel);
+    if (HideIfShown(R::SceneObject::gympanel)) Prefs::SetInt(PrefKeys::IsWP, gymPanel);
     SetNamingAlpha(0);
 }
 
 void RestoreProfilePanels() {
     SetNamingAlpha(1);
-    if (const Ref<SceneObject> naming = SceneObject::Find("chooseyourfighterpanel")) {
+    if (const Ref<SceneObject> naming = SceneObject::Find(R::SceneObject::chooseyourfighterpanel)) {
         naming->FindChild("mainblack")->SetActive(true);
     }
     const int hidden = Prefs::GetInt(PrefKeys::IsWP);
     if (hidden == noPanel) return;
     Prefs::SetInt(PrefKeys::IsWP, noPanel);
     const Ref<SceneObject> panel =
-        KorvanUIHandler::UnderRoot(hidden == gymPanel ? "gympanel" : "profilecustomizationpanel");
+        KorvanUIHandler::UnderRoot(hidden == gymPanel ? R::SceneObject::gympanel : "profilecustomizationpanel");
     if (!panel) return;
     panel->SetActive(true);
     // What these offer may have been bought meanwhile.
@@ -61,14 +62,16 @@ void RestoreProfilePanels() {
 
 /// The standings are up beside the player's boxer.
 void ShowBoxersBesideStandings(bool show) {
-    if (!Exists("utilspanel") || !Exists("rankspanel") || !Exists("selectboxerpanel")) return;
-    for (const char* model : {"player1", "player2"}) SetRegisteredActive(model, show);
+    if (!Exists("utilspanel") || !Exists(R::SceneObject::rankspanel) || !Exists(R::SceneObject::selectboxerpanel)) {
+        return;
+    }
+    for (const char* model : {R::SceneObject::player1, R::SceneObject::player2}) SetRegisteredActive(model, show);
 }
 
 void HideSelectionPanels() {
     if (HideIfShown("finalstatspanel")) KorvanUIHandler::finalstatspanelFlag = true;
     ShowBoxersBesideStandings(false);
-    if (!Exists("utilspanel") && Exists("selectboxerpanel") && HideIfShown("rankspanel")) {
+    if (!Exists("utilspanel") && Exists(R::SceneObject::selectboxerpanel) && HideIfShown(R::SceneObject::rankspanel)) {
         KorvanUIHandler::ranandseleFlag = true;
     }
 }
@@ -77,7 +80,7 @@ void RestoreSelectionPanels() {
     ShowBoxersBesideStandings(true);
     if (std::exchange(KorvanUIHandler::finalstatspanelFlag, false)) SetRegisteredActive("finalstatspanel", true);
     // The script rankpanelAndselect hides the selection's controls behind the standings again.
-    if (std::exchange(KorvanUIHandler::ranandseleFlag, false)) SetRegisteredActive("rankspanel", true);
+    if (std::exchange(KorvanUIHandler::ranandseleFlag, false)) SetRegisteredActive(R::SceneObject::rankspanel, true);
 }
 
 void OpenShop() {
@@ -86,7 +89,7 @@ void OpenShop() {
     Commander::GetInstance().Execute<ShopSpecials>();
     HideProfilePanels();
     HideSelectionPanels();
-    if (HideIfShown("careermappanel")) Platform::HideAdsBanner();
+    if (HideIfShown(R::SceneObject::careermappanel)) Platform::HideAdsBanner();
 }
 
 /// From the shop or a currency screen; the player may have gone from one to the other.
@@ -100,7 +103,7 @@ void LeaveShop(UIEvent& backButton) {
     HideIfShown("moreenergy");
     RestoreProfilePanels();
     RestoreSelectionPanels();
-    if (Exists("careermappanel")) Platform::ShowAdsBanner_left();
+    if (Exists(R::SceneObject::careermappanel)) Platform::ShowAdsBanner_left();
 }
 
 /// Answers whether a video was ready. Its end pays the reward.

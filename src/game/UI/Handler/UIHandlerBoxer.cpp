@@ -20,7 +20,7 @@ namespace {
 
 const Registered<UIHandlerBoxer> registered;
 
-constexpr const char* model = "player1";
+constexpr const char* model = R::SceneObject::player1;
 constexpr float firstCategoryDelay = 0.4f;
 constexpr int categorySettleFrames = 4;
 
@@ -58,7 +58,7 @@ bool UIHandlerBoxer::OnHandleAction(UIAction, const std::string&, UIEvent& uiEve
     if (name == "profilenextbtn") {
         Prefs::SetInt(PrefKeys::profilenextbtn, 1);
         Back();
-    } else if (name == "btn11profile" || name == "btn11gym") {
+    } else if (name == R::SceneObject::btn11profile || name == "btn11gym") {
         Back();
     } else if (name == "beltframe02") {
         Dev::Log::D(name);
@@ -80,7 +80,7 @@ bool UIHandlerBoxer::OnHandleAction(UIAction, const std::string&, UIEvent& uiEve
 void UIHandlerBoxer::Profile() {
     Dev::Log::D("Profile");
     uiSwitcher->Show("profilecustomizationpanel");
-    if (const Ref<SceneObject> mainMenu = SceneObject::Find("mainmenupanel")) mainMenu->SetActive(false);
+    if (const Ref<SceneObject> mainMenu = SceneObject::Find(R::SceneObject::mainmenupanel)) mainMenu->SetActive(false);
     InitStoreItem();
 }
 

@@ -13,6 +13,7 @@
 #include "game/UI/Handler/UIHandlerBoxer.h"
 #include "game/UI/Handler/UIHandlerProfile.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -53,7 +54,7 @@ bool IsAllowanceUntouched() {
 
 void UIHandlerBoxer::Gym() {
     Dev::Log::D("Gym");
-    uiSwitcher->Show("gympanel");
+    uiSwitcher->Show(R::SceneObject::gympanel);
     uiSwitcher->HidePopup(UIHandlerProfile::skillPopup);
     uiSwitcher->HidePopup(UIHandlerProfile::punchPopup);
 

@@ -6,6 +6,7 @@
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/Handler/LockedHandlers.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 #include "host/core/Log.h"
 
 namespace Zembra::Korvan {
@@ -15,9 +16,9 @@ const Registered<UIHandlerCareer> registered;
 
 bool UIHandlerCareer::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
     const std::string& widget = uiEvent.Name();
-    if (widget == "arrows01" || widget == "arrows02") {
+    if (widget == R::SceneObject::arrows01 || widget == R::SceneObject::arrows02) {
         CareerNext();
-    } else if (widget == "inv_arrows03" || widget == "inv_arrows04") {
+    } else if (widget == R::SceneObject::inv_arrows03 || widget == R::SceneObject::inv_arrows04) {
         CareerLast();
     } else {
         return widget == "career_next" && Enter(careerAdapter->Shown());

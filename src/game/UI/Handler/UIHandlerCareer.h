@@ -2,6 +2,7 @@
 
 #include "game/UI/Adapter/CareerAdapter.h"
 #include "game/UI/Handler/UIHandler.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 
@@ -18,7 +19,7 @@ public:
     void Describe(Fields& fields) override { fields("careerGallery", careerGallery)("careerAdapter", careerAdapter); }
 
 private:
-    void OnStart() override { uiSwitcher->HidePopup("careerlockedpanel"); }
+    void OnStart() override { uiSwitcher->HidePopup(R::SceneObject::careerlockedpanel); }
     /// False when it is locked.
     bool Enter(const std::shared_ptr<Career>& career);
 };

@@ -41,12 +41,12 @@ void UIHandlerFinalstats::OnStart() {
 
 // The screen flow takes the boxers' panel for this screen, and brings it back after the shop.
 void UIHandlerFinalstats::OnLateUpdate() {
-    if (SceneObject::Find(panel)) uiSwitcher->Hide("selectboxerpanel");
+    if (SceneObject::Find(panel)) uiSwitcher->Hide(R::SceneObject::selectboxerpanel);
 }
 
 bool UIHandlerFinalstats::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
     const std::string& widget = uiEvent.Name();
-    if (widget == "btn11selectboxer") {
+    if (widget == R::SceneObject::btn11selectboxer) {
         MainMenu();
     } else if (widget == "btnNM") {
         NewMatch();

@@ -109,7 +109,9 @@ void UIHandlerGym::SetUp() {
     StartRoutine(CountDown());
     StartRoutine(StartAfterCountDown());
     uiSwitcher->Show("deepsquat1panel");
-    for (const char* popup : {"good", "timeup", "perfect", "notgood", "miss"}) uiSwitcher->HidePopup(popup);
+    for (const char* popup : {"good", R::SceneObject::timeup, "perfect", "notgood", "miss"}) {
+        uiSwitcher->HidePopup(popup);
+    }
     for (const Ref<SceneObject>& prop : {dumbbell, sandbag, reflexbag})
         prop->SetActiveRecursively(prop == station.prop);
     TakePose(*player, *station.playerPose);
@@ -122,12 +124,12 @@ void UIHandlerGym::SetUp() {
 }
 
 void UIHandlerGym::SetUpBag() {
-    uiSwitcher->HidePopup("deeppanel03");
+    uiSwitcher->HidePopup(R::SceneObject::deeppanel03);
     BoxerAnimationHelper::DoAction(*player, Strategy::idle_normal);
 }
 
 void UIHandlerGym::SetUpSquat() {
-    uiSwitcher->Hide("exercisepanel");
+    uiSwitcher->Hide(R::SceneObject::exercisepanel);
     // At once: a first visit stops time here, and he would stand with the barbell but not hold it.
     BoxerAnimationHelper::DoAction(*player, Strategy::weighttraining_02, 0);
     for (const Ref<SceneObject>& bone : {LupperArm, Lforearm, RupperArm, Rforearm}) {
@@ -178,13 +180,13 @@ bool UIHandlerGym::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent
     const std::string& name = uiEvent.Name();
     if (name == "gym_btn") {
         OnDoneButton();
-    } else if (name == "pause01") {
+    } else if (name == R::SceneObject::pause01) {
         Time::SetScale(station.pauseScale);
     } else if (name == "btngymTu") {
         HostLog::Write("提示");
         Instruct();
         gymtimescale::Getinstence(station.pauseScale, true).begin();
-    } else if (name == "close_notificationguide" || name == "btn_notificationguide") {
+    } else if (name == R::SceneObject::close_notificationguide || name == "btn_notificationguide") {
         Commander::GetInstance().Execute<NotificationGuideShow>(false);
         Leave();
     } else {

@@ -4,6 +4,7 @@
 #include "game/Commands/PopupCommands.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Game/SoundManager.h"
+#include "game/Utils/R.h"
 
 #include <map>
 
@@ -27,7 +28,7 @@ namespace {
 
 const Registered<UIHandlerOptions, UIHandlerCredits> registered;
 
-constexpr const char* optionsPanel = "optionspanel";
+constexpr const char* optionsPanel = R::SceneObject::optionspanel;
 
 } // namespace
 

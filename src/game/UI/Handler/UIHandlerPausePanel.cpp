@@ -9,6 +9,7 @@
 #include "game/Hud/PlayingCommands.h"
 #include "game/Platform/Platform.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 #include "host/core/Log.h"
 #include "host/time/Time.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 const Registered<UIHandlerPausePanel, UIHandlerClinch> registered;
 
-constexpr const char* panelName = "pausedpanel";
+constexpr const char* panelName = R::SceneObject::pausedpanel;
 constexpr float rageKeyDelay = 0.5f;
 
 bool IsGymPaused() {
@@ -38,12 +39,15 @@ void RestoreFlame(const Ref<SceneObject>& fire, const RageWidgets& side) {
 }
 
 void RestoreGymPanel() {
-    const Ref<SceneObject> panel = SceneObject::Find("UI Root (2D)")->FindChild("Camera/Anchor/deepsquat1panel");
+    const Ref<SceneObject> panel =
+        SceneObject::Find(R::SceneObject::UIRoot2D)->FindChild("Camera/Anchor/deepsquat1panel");
     panel->SetActiveRecursively(true);
-    for (const char* name : {"good", "miss", "notgood", "perfect", "timeup"}) {
+    for (const char* name : {"good", "miss", "notgood", "perfect", R::SceneObject::timeup}) {
         panel->FindChild(name)->SetActiveRecursively(false);
     }
-    if (Time::Scale() != GymPauseScale::squat) panel->FindChild("deeppanel03")->SetActiveRecursively(false);
+    if (Time::Scale() != GymPauseScale::squat) {
+        panel->FindChild(R::SceneObject::deeppanel03)->SetActiveRecursively(false);
+    }
 }
 
 void ToggleMusic() {
@@ -83,7 +87,7 @@ void UIHandlerPausePanel::HideFlames() {
 
 bool UIHandlerPausePanel::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
     const std::string& name = uiEvent.Name();
-    if (name == "pause01") {
+    if (name == R::SceneObject::pause01) {
         OnPauseButton();
     } else if (name == "btn01") {
         RestoreFlame(fx1, player1RageWidgets);
@@ -101,7 +105,7 @@ bool UIHandlerPausePanel::OnHandleAction(UIAction, const std::string&, UIEvent& 
         ToggleSound();
     } else {
         // The help pop-up's own handler closes it.
-        if (name == "close_help") Pause(true);
+        if (name == R::SceneObject::close_help) Pause(true);
         return false;
     }
     return true;
@@ -138,7 +142,7 @@ void UIHandlerPausePanel::Continue() {
 
 void UIHandlerPausePanel::Replay() {
     if (BoxerClinch::GetInstance().started) GameEvent::Post(GameEvent::ClinchRestart);
-    uiSwitcher->HidePopup("rage_punch");
+    uiSwitcher->HidePopup(R::SceneObject::rage_punch);
     GameEvent::Post(GameEvent::RoundReset);
     GameEvent::Post(GameEvent::GameReplay);
     Pause(false);

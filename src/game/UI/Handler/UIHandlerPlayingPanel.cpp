@@ -6,6 +6,7 @@
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Game/SoundManager.h"
 #include "game/Hud/TapGames.h"
+#include "game/Utils/R.h"
 #include "host/core/Log.h"
 
 namespace Zembra::Korvan {
@@ -32,7 +33,7 @@ void StartRagePunch(const char* logLine) {
 
 bool UIHandlerPlayingPanel::OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) {
     const std::string& name = uiEvent.Name();
-    if (name == "pause01") {
+    if (name == R::SceneObject::pause01) {
         Pause();
     } else if (name == "btn01") {
         HostLog::Write("playing ");
@@ -40,11 +41,11 @@ bool UIHandlerPlayingPanel::OnHandleAction(UIAction, const std::string&, UIEvent
         DodgeRight();
     } else if (name == "clinch") {
         OnClinchKey();
-    } else if (name == "ragefire01") {
+    } else if (name == R::SceneObject::ragefire01) {
         Rage1();
     } else {
         // The block key works by press and release, and the opponent's rage key is only for show.
-        return name == "dodge01" || name == "inv_ragefire02";
+        return name == R::SceneObject::dodge01 || name == R::SceneObject::inv_ragefire02;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "game/Hud/PlayingCommands.h"
 #include "game/Platform/Platform.h"
 #include "game/UI/Loading/KorvanScenes.h"
+#include "game/Utils/R.h"
 #include "host/core/Log.h"
 #include "host/prefs/Prefs.h"
 
@@ -79,7 +80,8 @@ void UIHandlerScoreboard::ShowBoard() {
     const int prize = Prize(result, referees.front()->GetPrize());
     KorvanSqlite::GetInstance().IncreaseCoins(prize);
 
-    Write(gopool->Find("txtname"), referees.front()->GetPlayerName(result == RoundResult::PLAYER1_KO ? 0 : 1));
+    Write(gopool->Find(R::SceneObject::txtname),
+          referees.front()->GetPlayerName(result == RoundResult::PLAYER1_KO ? 0 : 1));
     Write(SceneObject::Find("txtpz2"), std::to_string(prize));
     for (int index = 0; index < std::ssize(referees); ++index) ShowCard(index, *referees[index]);
 }

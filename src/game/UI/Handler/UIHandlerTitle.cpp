@@ -9,6 +9,7 @@
 #include "game/Platform/Platform.h"
 #include "game/SceneScripts/MenuHints.h"
 #include "game/SceneScripts/ShopScripts.h"
+#include "game/Utils/R.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ struct EnergyCopy {
     const char* popup;
 };
 
-constexpr EnergyCopy energyCopies[] = {{"selectboxerpanel", "moreenergyboxer"}, {"finalstatspanel", "moreenergyfin"}};
+constexpr EnergyCopy energyCopies[] = {{R::SceneObject::selectboxerpanel, "moreenergyboxer"},
+                                       {"finalstatspanel", "moreenergyfin"}};
 
 void Hide(std::string_view name) {
     if (const Ref<SceneObject> object = SceneObjectPool::GetInstance().Find(name)) object->SetActiveRecursively(false);
@@ -38,7 +40,7 @@ void Hide(std::string_view name) {
 void OpenCurrencyScreen(Currency currency) {
     TapTutorial::taptutorial = 1;
     UIHandlerTitle::BuyCurrency(currency);
-    if (SceneObject::Find("careermappanel")) Platform::HideAdsBanner();
+    if (SceneObject::Find(R::SceneObject::careermappanel)) Platform::HideAdsBanner();
     SetNamingAlpha(0);
 }
 

@@ -1,5 +1,6 @@
 #include "game/Game/SoundManager.h"
 #include "game/UI/Handler/UIHandler.h"
+#include "game/Utils/R.h"
 #include "host/render/Camera.h"
 
 namespace Zembra::Korvan {
@@ -12,7 +13,8 @@ public:
     void Describe(Fields& fields) override { fields("mainCamera", mainCamera); }
 
     bool OnHandleAction(UIAction, const std::string&, UIEvent& uiEvent) override {
-        soundManager->PlayEffect(uiEvent.Name() == "fight01" ? R::Sound::fx_btn_fight : R::Sound::fx_button);
+        soundManager->PlayEffect(uiEvent.Name() == R::SceneObject::fight01 ? R::Sound::fx_btn_fight
+                                                                           : R::Sound::fx_button);
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Game/SoundManager.h"
 #include "game/UI/UIEpic/Characters.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 /// Also the first screen of the profile's scene, which has no such panel.
 class MainMenuCharac : public KorvanUIDominator {
 public:
-    MainMenuCharac() : KorvanUIDominator(CharacterName::MainMenu, "mainmenupanel") {}
+    MainMenuCharac() : KorvanUIDominator(CharacterName::MainMenu, R::SceneObject::mainmenupanel) {}
 
     void Usurp(AbsUIEpic& epic, AbsUIDominator* usurped) override {
         if (usurped) return KorvanUIDominator::Usurp(epic, usurped);
@@ -20,8 +21,8 @@ public:
         KorvanSceneParam::Get(R::Scene::KorvanMainMenu);
         UISwitcher& switcher = UISwitcher::GetInstance();
         switcher.Show(PanelName());
-        switcher.HidePopup("achievementspanel");
-        switcher.HidePopup("limitedtimeofferpanel");
+        switcher.HidePopup(R::SceneObject::achievementspanel);
+        switcher.HidePopup(R::SceneObject::limitedtimeofferpanel);
         if (const Ref<SceneObject> energyPopup = SceneObject::Find("moreenergy")) energyPopup->SetActive(false);
         SoundManager::GetInstance().PlayMusic(R::Sound::m_startmenu);
         Commander::GetInstance().Execute<HelpShow>(false);
@@ -48,11 +49,11 @@ protected:
 };
 
 struct OptionsCharac : AnnouncedCharac<OptionsShow> {
-    OptionsCharac() : AnnouncedCharac(CharacterName::Options, "optionspanel") {}
+    OptionsCharac() : AnnouncedCharac(CharacterName::Options, R::SceneObject::optionspanel) {}
 };
 
 struct CareerMapCharac : AnnouncedCharac<CareerShow> {
-    CareerMapCharac() : AnnouncedCharac(CharacterName::CareerMap, "careermappanel") {}
+    CareerMapCharac() : AnnouncedCharac(CharacterName::CareerMap, R::SceneObject::careermappanel) {}
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/UI/UISwitcher.h"
 #include "game/Commands/RewardCommands.h"
 #include "game/UI/UIEpic/Characters.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -23,7 +24,7 @@ public:
     }
 
 private:
-    static constexpr const char* outer = "achievementspanel";
+    static constexpr const char* outer = R::SceneObject::achievementspanel;
 };
 
 /// Its outer panel stays parked off the screen; the dialog is anchored to the screen itself.

@@ -2,6 +2,7 @@
 
 #include "game/Commands/SelectionCommands.h"
 #include "game/UI/UIEpic/Characters.h"
+#include "game/Utils/R.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -41,7 +42,7 @@ private:
 
 class SelectSceneCharac : public ListCharac {
 public:
-    SelectSceneCharac() : ListCharac(CharacterName::SelectScene, "selectringpanel", "sceneItemPanel") {}
+    SelectSceneCharac() : ListCharac(CharacterName::SelectScene, R::SceneObject::selectringpanel, "sceneItemPanel") {}
 
     void Usurp(AbsUIEpic& epic, AbsUIDominator* usurped) override {
         if (!usurped) return Run<SelectScene>();
@@ -57,7 +58,8 @@ public:
 
 class SelectBoxerRankCharac : public ListCharac {
 public:
-    SelectBoxerRankCharac() : ListCharac(CharacterName::SelectBoxerRank, "rankspanel", "ranksdragpanel") {}
+    SelectBoxerRankCharac()
+        : ListCharac(CharacterName::SelectBoxerRank, R::SceneObject::rankspanel, "ranksdragpanel") {}
 
     void Usurp(AbsUIEpic& epic, AbsUIDominator* usurped) override {
         ListCharac::Usurp(epic, usurped);
@@ -91,7 +93,7 @@ public:
     }
 
 protected:
-    explicit BoxersCharac(const char* screen) : KorvanUIDominator(screen, "selectboxerpanel") {}
+    explicit BoxersCharac(const char* screen) : KorvanUIDominator(screen, R::SceneObject::selectboxerpanel) {}
 
 private:
     virtual void Fill() = 0;

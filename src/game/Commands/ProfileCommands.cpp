@@ -104,12 +104,17 @@ void ProfileChoose::Show(const PropsType& category, Rows<Props> props) {
     grid->SetItems(std::move(props));
     grid->Reset();
     grid->uiPanel->ScrollTo(0);
+    const bool isTouring = Prefs::GetInt(PrefKeys::ProfileEnd) == 0;
+    // The first rows, and those that the tour points at, are placed at once.
+    if (std::exchange(goPool->FindComponent<UIHandlerBoxer>(UIUtils::UI)->pf, false) || isTouring) {
+        grid->uiTable->Reposition();
+    }
 
     const CloseUp& closeUp = CloseUpOf(category);
     goPool->FindComponent<Follower>("PlayerCamera")->target = goPool->Find(closeUp.camera);
     goPool->FindComponent<Label>("profiletypetitle")->text = category.Name;
     BoxerAnimationHelper::DoAction(*grid->boxer, closeUp.pose);
-    if (Prefs::GetInt(PrefKeys::ProfileEnd) == 0) KorvanTutorialManager::GetInstance().ProfileTutorial();
+    if (isTouring) KorvanTutorialManager::GetInstance().ProfileTutorial();
 }
 
 } // namespace Zembra::Korvan

@@ -3,7 +3,7 @@
 #include "game/Data/KorvanPref.h"
 #include "game/UI/Adapter/CareerAdapter.h"
 #include "game/UI/Adapter/SceneAdapter.h"
-#include "game/UI/Handler/LockedHandlers.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/Utils/R.h"
 
@@ -37,7 +37,7 @@ void SelectScene::Run() {
 void SelectScenePlay::Run() {
     const SceneAdapter& rings = Rings(*goPool);
     if (const std::shared_ptr<Scene> ring = rings.Current(); ring && ring->Locked) {
-        return EventManager::GetInstance().Post<UIHandlerLockedScene::LockedSceneEvent>({{}, ring});
+        return KorvanUIHandler::SceneLocked(ring);
     }
 
     KorvanSceneParam::Get<KorvanPlayingSceneParam>(R::Scene::KorvanPlaying)->scene = rings.Shown();

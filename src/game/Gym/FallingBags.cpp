@@ -4,6 +4,7 @@
 #include "game/Data/GlobalHelper.h"
 #include "game/Game/SoundManager.h"
 #include "game/Utils/R.h"
+#include "host/ui/Anchor.h"
 #include "host/ui/Tweener.h"
 #include "host/ui/Widget.h"
 
@@ -24,6 +25,7 @@ constexpr FallingBagRules reflexBag{RBTime, RBRandCoef, RBMaxInterval, RBTimeDec
 /// In shares of the panel: a lane's distance from the middle, and the height at which markers await their start.
 constexpr float laneOffset = 0.25f;
 constexpr float parkedHeight = 1.5f;
+constexpr float timeWithoutMarker = 100;
 
 constexpr const char* jabMarker = "strikingpointpanel02";
 
@@ -41,7 +43,7 @@ template <class Reaction>
 void FallingBag<Reaction>::Init() {
     GymExercise::Init();
     this->totalTime = rules.time;
-    GenerateExercise();
+    if (this->NeedGenerate()) GenerateExercise();
     panelSize = SceneObjectPool::GetInstance().FindComponent<Panel>(R::SceneObject::exercisepanel)->ActualSize();
 }
 
@@ -56,6 +58,9 @@ void FallingBag<Reaction>::GenerateExercise() {
             start += interval * Random::Range(1 - rules.randCoef, 1 + rules.randCoef);
         }
         const Ref<SceneObject> marker = SceneObjectPool::GetInstance().Find(TemplateOf(reaction))->Clone(panel);
+        const Ref<Anchor> anchor = marker->GetComponent<Anchor>();
+        anchor->container = panel;
+        anchor->relativeOffset.y = parkedHeight;
         exerciseItems.push_back({{}, reaction, marker, start, start + rules.FallTime(start, itemDrop)});
     }
 }
@@ -65,9 +70,10 @@ void FallingBag<Reaction>::UpdateExercise() {
     const float now = this->timer->totalTime;
     for (const Item& item : exerciseItems) {
         const float fallen = itemDrop * (now - item.startTime) / (item.endTime - item.startTime);
-        const Vec2 place{this->IsLeft(item.reaction) ? -laneOffset : laneOffset,
-                         (item.startTime > now ? parkedHeight : 1 - fallen) - 0.5f};
-        item.uiItem->SetLocalPosition({place * panelSize, 0});
+        const float x = (this->IsLeft(item.reaction) ? -laneOffset : laneOffset) * panelSize.x;
+        const float height = item.startTime > now ? parkedHeight : 1 - fallen;
+        item.uiItem->SetLocalPosition({x, (height - 0.5f) * panelSize.y, 0});
+        item.uiItem->template GetComponent<Anchor>()->relativeOffset = {x, height};
     }
 }
 
@@ -79,13 +85,19 @@ auto FallingBag<Reaction>::CurrentItem() -> Item* {
 }
 
 template <class Reaction>
+float FallingBag<Reaction>::CurrentItemTime() {
+    const Item* item = CurrentItem();
+    return item ? item->endTime - this->timer->totalTime : timeWithoutMarker;
+}
+
+template <class Reaction>
 void FallingBag<Reaction>::JudgeReaction(const GymExercise::PlayerReaction& record) {
     Item* item = CurrentItem();
     if (!item || item->judged) return;
     if (this->ReactionOf(record) != item->reaction) return this->PostResult(State::Miss);
 
     OnAnswer();
-    const float left = item->endTime - this->timer->totalTime;
+    const float left = CurrentItemTime();
     if (left > rules.goodTime) return this->PostResult(State::NotGood);
 
     item->judged = true;

@@ -39,7 +39,7 @@ public:
 protected:
     explicit FallingBag(const FallingBagRules& balance) : rules(balance) {}
 
-    /// The name of the object of the scene's registry that is copied for such a marker.
+    /// The name of the object of the scene's registry that is copied for such a marker. It has a disabled anchor.
     virtual const char* TemplateOf(Reaction reaction) const = 0;
     /// The punch was the right one, however it was timed.
     virtual void OnAnswer() {}
@@ -48,11 +48,13 @@ private:
     using State = GymExercise::ReactionResult::State;
 
     void Init() override;
-    void GenerateExercise();
+    void GenerateExercise() override;
     void UpdateExercise() override;
     void JudgeReaction(const GymExercise::PlayerReaction& record) override;
     /// The first marker that has not reached the bottom; null when there is none.
     Item* CurrentItem();
+    /// The seconds until that marker reaches the bottom; a long time when there is none.
+    float CurrentItemTime();
 
     const FallingBagRules rules;
     std::vector<Item> exerciseItems;

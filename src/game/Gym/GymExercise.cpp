@@ -30,11 +30,11 @@ std::string GymExercise::CurrentTime() const {
 }
 
 void GymExercise::OnUpdate() {
-    if (IsRunning()) UpdateExercise();
+    if (NeedUpdate()) UpdateExercise();
 }
 
 void GymExercise::OnPlayerReaction(const PlayerReaction& reaction) {
-    if (IsRunning()) JudgeReaction(reaction);
+    if (NeedJudge()) JudgeReaction(reaction);
 }
 
 void GymExercise::OnTimeUp() {

@@ -2,6 +2,7 @@
 
 #include "framework/Events/IEvent.h"
 #include "framework/Times/Timer.h"
+#include "game/Gym/ExerciseType.h"
 
 namespace Zembra::Korvan {
 
@@ -9,6 +10,7 @@ namespace Zembra::Korvan {
 /// ends with a `TimeUp` result. A scene places it disabled, and starts it by `Enable(true)` and `StartExercise`.
 class GymExercise : public Component {
 public:
+    using ExerciseType = Korvan::ExerciseType;
     enum class SandbagReaction { leftJab, rightJab, leftHook, rightHook, leftUppercut, rightUppercut };
     enum class ReflexReaction { speedball_left_01, speedball_right_01 };
 
@@ -50,8 +52,12 @@ protected:
     void OnUpdate() override;
     virtual void OnTimeUp();
 
-    /// These two run only while the clock does.
+    /// Each of these three steps runs only when its question is answered with true.
+    virtual bool NeedGenerate() const { return true; }
+    virtual void GenerateExercise() {}
+    virtual bool NeedJudge() const { return IsRunning(); }
     virtual void JudgeReaction(const PlayerReaction&) {}
+    virtual bool NeedUpdate() const { return IsRunning(); }
     virtual void UpdateExercise() {}
     /// Runs ahead of the `TimeUp` result.
     virtual void FinishExercise() {}

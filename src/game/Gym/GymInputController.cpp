@@ -43,12 +43,23 @@ public:
 
     void Describe(Fields& fields) override { fields("squatProgress", squatProgress)("quickTap", quickTap); }
 
+    void StartTap() { quickTap->StartTap(); }
+    void StopTap() { quickTap->StopTap(); }
+
 private:
     void OnStart() override {
-        exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
+        Init();
         Owner().GetOrAddComponent<TapRecognizer>()->tapped.Add({this, &GymInputController::OnTap});
         Owner().GetOrAddComponent<SwipeRecognizer>()->swiped.Add({this, &GymInputController::OnSwipe});
-        quickTap->StartTap();
+        StartTap();
+    }
+
+    /// Nobody hears the meter until the squat takes it over.
+    void Init() {
+        quickTap->Init();
+        quickTap->onFullScore.Clear();
+        quickTap->onEmptyScore.Clear();
+        exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
     }
 
     void OnUpdate() override {

@@ -23,8 +23,11 @@ struct PaymentTraining {
 /// A due timer is posted only once, so this must exist before `BgTimer`'s first frame: the services place it.
 class GymManager : public DontDestroy<GymManager> {
 public:
-    /// How many more times the exercise may be started.
+    /// How many more times an exercise may be started.
     static Pref<int>& Count(ExerciseType exercise);
+    static Pref<int>& gymSandbagCount() { return Count(ExerciseType::Sandbag); }
+    static Pref<int>& gymReflexbagCount() { return Count(ExerciseType::ReflexBag); }
+    static Pref<int>& gymSquatCount() { return Count(ExerciseType::Squat); }
 
     /// False for a currency that is neither coins nor bucks.
     static bool PaymentEnough(const PaymentTraining& training);

@@ -40,12 +40,13 @@ void GymSquat::Init() {
     quickTap->onEmptyScore.Clear();
     quickTap->onFullScore.Clear();
     quickTap->onFullScore.Add({this, &GymSquat::OnFullScore});
+    quickTap->onEmptyScore.Add({this, &GymSquat::OnEmptyScore});
 }
 
 void GymSquat::StartExercise() {
     GymExercise::StartExercise();
     quickTap->SetEnabled(true);
-    quickTap->StartTap();
+    StartTap();
 }
 
 void GymSquat::OnUpdate() {
@@ -100,7 +101,7 @@ void GymSquat::FinishExercise() {
 
 void GymSquat::OnTimeUp() {
     GymExercise::OnTimeUp();
-    quickTap->StopTap();
+    StopTap();
 }
 
 } // namespace Zembra::Korvan

@@ -3,6 +3,7 @@
 #include "framework/Inputs/Gestures/QuickTap.h"
 #include "game/Game/SoundManager.h"
 #include "game/Gym/GymExercise.h"
+#include "host/input/Gestures.h"
 #include "host/ui/Anchor.h"
 #include "host/ui/Sprite.h"
 
@@ -21,6 +22,11 @@ public:
 
     void StartExercise() override;
 
+    /// Raises the meter by a step, for a scene whose taps do not go through `GymInputController`.
+    void OnTap(const Gesture&) { quickTap->OnTap(); }
+    void StartTap() { quickTap->StartTap(); }
+    void StopTap() { quickTap->StopTap(); }
+
 private:
     void OnStart() override;
     void OnUpdate() override;
@@ -33,6 +39,7 @@ private:
 
     void Check();
     void OnFullScore();
+    void OnEmptyScore() {}
     void UpdateProgress();
     void UpdateAnimation();
 

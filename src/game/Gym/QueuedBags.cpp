@@ -34,7 +34,7 @@ void QueuedBag<Reaction>::Init() {
 template <class Reaction>
 void QueuedBag<Reaction>::OnUpdate() {
     if (!this->timer) return;
-    GenerateExercise();
+    if (this->NeedGenerate()) GenerateExercise();
     GymExercise::OnUpdate();
 }
 

@@ -38,7 +38,7 @@ private:
 
     void Init() override;
     void OnUpdate() override;
-    void GenerateExercise();
+    void GenerateExercise() override;
     void TakeNext();
     void JudgeReaction(const GymExercise::PlayerReaction& record) override;
 

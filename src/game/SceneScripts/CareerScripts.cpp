@@ -60,9 +60,13 @@ private:
 class hidecareerarrow : public Component {
 public:
     Ref<SceneObject> utilspanel;
-    std::vector<Ref<SceneObject>> arrows;
+    std::array<Ref<SceneObject>, 8> arrows;
 
-    void Describe(Fields& fields) override { fields("utilspanel", utilspanel)("arrows", arrows); }
+    void Describe(Fields& fields) override {
+        auto& [a1, a2, a3, a4, a5, a6, a7, a8] = arrows;
+        fields("utilspanel", utilspanel)("arrows1", a1)("arrows2", a2)("arrows3", a3)("arrows4", a4);
+        fields("arrows5", a5)("arrows6", a6)("arrows7", a7)("arrows8", a8);
+    }
 
 private:
     void OnLateUpdate() override {

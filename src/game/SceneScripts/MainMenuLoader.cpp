@@ -28,6 +28,8 @@ constexpr float flashEndAt = 10;
 constexpr float endAt = 11;
 
 struct Allfirst : Singleton<Allfirst> {
+    static Allfirst& Getinstance() { return GetInstance(); }
+
     bool comein = true; ///< The main menu has not been entered in this run.
 };
 
@@ -51,7 +53,7 @@ private:
         if (Prefs::GetInt(PrefKeys::ProfileEnd) == 1) Prefs::SetInt(PrefKeys::profilenextbtn, 1);
         SceneObject::Find(R::SceneObject::playing_camera_holder)->GetComponent<Tracer>()->SetEnabled(false);
         camera = SceneObject::Find("CameraAnimation")->GetComponent<ClipPlayer>();
-        if (!std::exchange(Allfirst::GetInstance().comein, false)) return camera->Play(circlingClip);
+        if (!std::exchange(Allfirst::Getinstance().comein, false)) return camera->Play(circlingClip);
 
         for (const auto& [name, offset] : parkedPanels) {
             SceneObject::Find(name)->GetComponent<Anchor>()->relativeOffset = offset;

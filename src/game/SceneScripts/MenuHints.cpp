@@ -1,9 +1,9 @@
 #include "game/SceneScripts/MenuHints.h"
 
-#include "framework/Devs/Dev.h"
 #include "game/Data/PrefKeys.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/Utils/R.h"
+#include "host/core/Log.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -72,7 +72,7 @@ void TapTutorial::Describe(Fields& fields) {
 
 void TapTutorial::OnStart() {
     taptutorial = 0;
-    Dev::Log::D("taptutorial", taptutorial);
+    HostLog::Write("taptutorial" + std::to_string(taptutorial));
 }
 
 void TapTutorial::OnUpdate() {

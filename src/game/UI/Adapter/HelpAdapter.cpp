@@ -18,7 +18,9 @@ public:
     }
 
 private:
-    void OnStart() override {
+    void OnStart() override { Init(); }
+
+    void Init() {
         SetItems(KorvanSqlite::GetInstance().SelectAll<Help>());
         Reset();
         indicator->SetPage(uiGallery.Get());

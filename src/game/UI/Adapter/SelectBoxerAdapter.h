@@ -15,6 +15,8 @@ public:
     Ref<Label> nameLabel, koLabel;
     Ref<Sprite> nation, Locked;
 
+    const std::shared_ptr<BoxerInfo>& info() const { return boxerInfo; }
+    const std::shared_ptr<BoxerInfo>& opponent() const { return opponentInfo; }
     void SetInfo(std::shared_ptr<BoxerInfo> info);
     void SetOpponent(std::shared_ptr<BoxerInfo> opponent);
 

@@ -13,7 +13,7 @@ constexpr float dimmedAlpha = 0.5f;
 
 } // namespace
 
-void UIProfileListAdapter::OnStart() {
+void UIProfileListAdapter::Init() {
     uiGallery->onPageChange.Add({this, &UIProfileListAdapter::OnPageChange});
 }
 

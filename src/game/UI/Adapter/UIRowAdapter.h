@@ -21,8 +21,19 @@ protected:
         return view->FindChild(path)->template GetComponent<C>();
     }
 
+    /// Gives the camera to everything in a row that measures by one.
     static void SetChildCamera(const Ref<SceneObject>& view, const Ref<Camera>& camera) {
-        for (const Ref<ContainedPlacer>& each : view->GetComponentsInChildren<ContainedPlacer>()) each->camera = camera;
+        SetChildAnchor(view, camera);
+        SetChildStretch(view, camera);
+        SetChildStretcher(view, camera);
+    }
+    static void SetChildAnchor(const Ref<SceneObject>& view, const Ref<Camera>& camera) {
+        for (const Ref<Anchor>& each : view->GetComponentsInChildren<Anchor>()) each->camera = camera;
+    }
+    static void SetChildStretch(const Ref<SceneObject>& view, const Ref<Camera>& camera) {
+        for (const Ref<Stretch>& each : view->GetComponentsInChildren<Stretch>()) each->camera = camera;
+    }
+    static void SetChildStretcher(const Ref<SceneObject>& view, const Ref<Camera>& camera) {
         for (const Ref<UIStretcher>& each : view->GetComponentsInChildren<UIStretcher>()) each->uiCamera = camera;
     }
 };

@@ -4,6 +4,7 @@
 #include "game/Commands/PopupCommands.h"
 #include "game/Game/GameEvent.h"
 #include "game/Platform/Platform.h"
+#include "game/UI/Handler/LockedHandlers.h"
 #include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/Utils/R.h"
@@ -52,6 +53,10 @@ bool KorvanUIHandler::OnHandleAction(UIAction, const std::string&, UIEvent& uiEv
 void KorvanUIHandler::Usurp(const std::string& screen) {
     Dev::Log::D("KorvanUIHandler:", screen);
     KorvanUIEpic::GetInstance()->Usurp(screen);
+}
+
+void KorvanUIHandler::SceneLocked(std::shared_ptr<Scene> ring) {
+    EventManager::GetInstance().Post<UIHandlerLockedScene::LockedSceneEvent>({{}, std::move(ring)});
 }
 
 void KorvanUIHandler::gotoselectsence() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/Events/Commander.h"
+#include "framework/Events/EventManager.h"
+#include "game/Json/Records.h"
 #include "game/UI/Handler/UIHandler.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 
@@ -10,6 +12,12 @@ namespace Zembra::Korvan {
 /// does, by the tables of `WidgetRows`. It also answers the back key, and pauses a bout that loses the focus.
 class KorvanUIHandler : public UIHandler {
 public:
+    /// News of the energy. Nothing in the game posts it.
+    struct EnergyEvent : IEvent {
+        static constexpr const char *UPDATE = "update", *NOT = "not";
+        std::string type;
+    };
+
     static inline bool careeFlag = false; ///< The career map was entered, so player 1's boxer cannot be changed.
     static inline bool ranknext = false;  ///< The standings' button was pressed; their script clears it.
     /// Opening the shop has hidden the final statistics, or the standings, and leaving it must bring them back.
@@ -23,9 +31,12 @@ public:
     /// The moves of the scene's screen flow.
     static void Usurp(const std::string& screen);
     static void Suppress() { KorvanUIEpic::GetInstance()->Suppress(); }
+    static void Suppress(const std::string& screen) { KorvanUIEpic::GetInstance()->Suppress(screen); }
     static void Assist(const std::string& popup) { KorvanUIEpic::GetInstance()->Assist(popup); }
     static void Retire(const std::string& popup) { KorvanUIEpic::GetInstance()->Retire(popup); }
 
+    /// Offers a locked ring for sale.
+    static void SceneLocked(std::shared_ptr<Scene> ring);
     /// Opens the choice of a ring for a quick bout.
     static void gotoselectsence();
 

@@ -7,7 +7,6 @@
 #include "game/SceneScripts/MenuHints.h"
 #include "game/UI/Adapter/SceneAdapter.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
-#include "game/UI/Handler/LockedHandlers.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 
@@ -19,7 +18,7 @@ using Screens = KorvanUIEpic::CharacterName;
 void ChooseRing() {
     const std::shared_ptr<Scene> ring = SceneObjectPool::GetInstance().FindComponent<SceneAdapter>("Scene")->Shown();
     if (!ring || !ring->Locked) return KorvanUIHandler::Usurp(Screens::SelectBoxerQuickPlay);
-    EventManager::GetInstance().Post<UIHandlerLockedScene::LockedSceneEvent>({{}, ring});
+    KorvanUIHandler::SceneLocked(ring);
     Platform::ShowAdsBanner();
 }
 
@@ -72,7 +71,7 @@ const WidgetRows rows{
     {{R::SceneObject::btn11selectboxer}, LeaveBoxers},
     {{"showRank"}, [] { KorvanUIHandler::Usurp(Screens::SelectBoxerRank); }},
     {{R::SceneObject::ranknext}, [] { KorvanUIHandler::ranknext = true; }},
-    {{"btn11rank"}, KorvanUIHandler::Suppress},
+    {{"btn11rank"}, [] { KorvanUIHandler::Suppress(); }},
 };
 
 } // namespace

@@ -11,6 +11,7 @@ namespace Zembra::Korvan {
 class UIHandlerBoxer : public UIHandler {
 public:
     Ref<GymAdapter> gymAdapter;
+    bool pf = true; ///< The item list has not been placed yet; `ProfileChoose` clears it.
 
     void Describe(Fields& fields) override { fields("gymAdapter", gymAdapter); }
     bool OnHandleAction(UIAction uiAction, const std::string& actionValue, UIEvent& uiEvent) override;

@@ -82,22 +82,16 @@ void UIHandlerGym::Describe(Fields& fields) {
     fields("time", time);
 }
 
-UIHandlerGym::Station UIHandlerGym::StationOf(ExerciseType type) const {
-    switch (type) {
-    case ExerciseType::Sandbag: return {gymSandbag, sandbag, playerSandBag, cameraSandBag, GymPauseScale::sandbag};
-    case ExerciseType::ReflexBag:
-        return {gymReflexbag, reflexbag, playerReflexBag, cameraReflexBag, GymPauseScale::reflexBag};
-    default: return {gymSquat, dumbbell, playerSquat, cameraSquat, GymPauseScale::squat};
-    }
-}
-
 void UIHandlerGym::OnCreate() {
     UIHandler::OnCreate();
     EventManager::GetInstance().Register<GymExercise::ReactionResult>({this, &UIHandlerGym::OnReactionResult});
     exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
     Dev::Log::D(EnumName(exerciseType));
-    station = StationOf(exerciseType);
-    SetUp();
+    switch (exerciseType) {
+    case ExerciseType::Sandbag: Sandbag(); break;
+    case ExerciseType::Squat: DeepSquat(); break;
+    case ExerciseType::ReflexBag: ReflexBag(); break;
+    }
     if (Prefs::GetInt(instructions.at(exerciseType).doneKey) == 0) {
         Time::SetScale(0);
         Instruct();
@@ -105,13 +99,12 @@ void UIHandlerGym::OnCreate() {
     Commander::GetInstance().Execute<NotificationGuideShow>(false);
 }
 
-void UIHandlerGym::SetUp() {
+void UIHandlerGym::SetUp(Station chosen) {
+    station = std::move(chosen);
     StartRoutine(CountDown());
     StartRoutine(StartAfterCountDown());
     uiSwitcher->Show("deepsquat1panel");
-    for (const char* popup : {"good", R::SceneObject::timeup, "perfect", "notgood", "miss"}) {
-        uiSwitcher->HidePopup(popup);
-    }
+    HideUtils();
     for (const Ref<SceneObject>& prop : {dumbbell, sandbag, reflexbag})
         prop->SetActiveRecursively(prop == station.prop);
     TakePose(*player, *station.playerPose);
@@ -120,15 +113,34 @@ void UIHandlerGym::SetUp() {
     const bool isSquat = station.exercise == gymSquat;
     gloves->SetEnabled(!isSquat);
     handwrap->SetEnabled(isSquat);
-    isSquat ? SetUpSquat() : SetUpBag();
 }
 
-void UIHandlerGym::SetUpBag() {
+void UIHandlerGym::HideSquat() {
     uiSwitcher->HidePopup(R::SceneObject::deeppanel03);
+}
+
+void UIHandlerGym::HideUtils() {
+    for (const char* popup : {"good", R::SceneObject::timeup, "perfect", "notgood", "miss"}) {
+        uiSwitcher->HidePopup(popup);
+    }
+}
+
+void UIHandlerGym::SetUpBag(Station chosen) {
+    SetUp(std::move(chosen));
+    HideSquat();
     BoxerAnimationHelper::DoAction(*player, Strategy::idle_normal);
 }
 
-void UIHandlerGym::SetUpSquat() {
+void UIHandlerGym::Sandbag() {
+    SetUpBag({gymSandbag, sandbag, playerSandBag, cameraSandBag, GymPauseScale::sandbag});
+}
+
+void UIHandlerGym::ReflexBag() {
+    SetUpBag({gymReflexbag, reflexbag, playerReflexBag, cameraReflexBag, GymPauseScale::reflexBag});
+}
+
+void UIHandlerGym::DeepSquat() {
+    SetUp({gymSquat, dumbbell, playerSquat, cameraSquat, GymPauseScale::squat});
     uiSwitcher->Hide(R::SceneObject::exercisepanel);
     // At once: a first visit stops time here, and he would stand with the barbell but not hold it.
     BoxerAnimationHelper::DoAction(*player, Strategy::weighttraining_02, 0);
@@ -168,7 +180,10 @@ void UIHandlerGym::OnUpdate() {
 }
 
 void UIHandlerGym::OnReactionResult(const GymExercise::ReactionResult& result) {
-    if (result.state != GymExercise::ReactionResult::State::TimeUp) return;
+    if (result.state == GymExercise::ReactionResult::State::TimeUp) Done();
+}
+
+void UIHandlerGym::Done() {
     Dev::Log::D("Done");
     uiSwitcher->ShowPopup("btnpanel01");
     for (const char* name : {"deeppanel01", "deeppanel02"}) {

@@ -38,15 +38,22 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    Station StationOf(ExerciseType type) const;
-    void SetUp();
-    void SetUpBag();
-    void SetUpSquat();
+    void Sandbag();
+    void ReflexBag();
+    void DeepSquat();
+    /// What those three share,
+    void SetUp(Station chosen);
+    /// and what the bags do.
+    void SetUpBag(Station chosen);
+    void HideSquat();
+    /// Hides the verdicts.
+    void HideUtils();
     /// Shows the exercise's instruction, whose end sets time running.
     void Instruct() const;
     Routine CountDown();
     Routine StartAfterCountDown();
     void OnReactionResult(const GymExercise::ReactionResult& result);
+    void Done();
 
     ExerciseType exerciseType = ExerciseType::Sandbag;
     Station station;

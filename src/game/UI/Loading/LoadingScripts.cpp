@@ -17,17 +17,19 @@ public:
     Ref<Label> uiTips;
     float updateTime = 5;              ///< Seconds for each tip.
     std::shared_ptr<Texture> loading1; ///< The picture of the run's first loading screen.
+    std::shared_ptr<Texture> loading2; ///< That of all later ones.
     Ref<SceneObject> load1;            ///< Carries a `Picture`.
     Ref<SceneObject> load2;            ///< Left out of the first loading screen.
 
     void Describe(Fields& fields) override {
-        fields("uiTips", uiTips)("updateTime", updateTime)("loading1", loading1)("load1", load1)("load2", load2);
+        fields("uiTips", uiTips)("updateTime", updateTime)("loading1", loading1)("loading2", loading2);
+        fields("load1", load1)("load2", load2);
     }
 
 private:
     void OnCreate() override {
         load2->SetActive(!first);
-        if (std::exchange(first, false)) load1->GetComponent<Picture>()->texture = loading1;
+        load1->GetComponent<Picture>()->texture = std::exchange(first, false) ? loading1 : loading2;
         load1->SetActive(true);
     }
 

@@ -18,7 +18,7 @@ void KorvanUIDominator::Usurp(AbsUIEpic&, AbsUIDominator*) {
 }
 
 void KorvanUIDominator::Usurped(AbsUIEpic&, AbsUIDominator* usurper) {
-    KorvanUIEpic::RunUICommand(panelName, Fades(usurper) ? UIEffects::fadeOut : UIEffects::oldPanelOut);
+    HideBy(Fades(usurper) ? UIEffects::fadeOut : UIEffects::oldPanelOut);
 }
 
 void KorvanUIDominator::Suppress(AbsUIEpic&, AbsUIDominator* suppressed) {
@@ -28,15 +28,19 @@ void KorvanUIDominator::Suppress(AbsUIEpic&, AbsUIDominator* suppressed) {
 }
 
 void KorvanUIDominator::Suppressed(AbsUIEpic&, AbsUIDominator*) {
-    KorvanUIEpic::RunUICommand(panelName, Fades(this) ? UIEffects::fadeOut : UIEffects::newPanelOut);
+    HideBy(Fades(this) ? UIEffects::fadeOut : UIEffects::newPanelOut);
 }
 
 void KorvanUIDominator::ShowBy(std::string_view effect) {
     KorvanUIEpic::RunUICommand(panelName, effect, {this, &KorvanUIDominator::OnShowState});
 }
 
+void KorvanUIDominator::HideBy(std::string_view effect) {
+    KorvanUIEpic::RunUICommand(panelName, effect, {this, &KorvanUIDominator::OnHideState});
+}
+
 void KorvanUIDominator::OnShowState(UICommandState) {
-    KorvanUIEpic::OffsetActive(panelName, true, KorvanUIEpic::sAnchorOffsetCenter);
+    KorvanUIEpic::OffsetActive(panelName, true, targetAnchor);
 }
 
 void KorvanUIMinister::DialogIn() const {

@@ -29,14 +29,20 @@ protected:
     }
     /// False for the shop and the two currency screens.
     static bool NotShops(const AbsUIDominator* screen);
+    /// Whether it bears this screen's name.
+    bool Self(const AbsUIDominator* screen) const { return Is(screen, name); }
 
 private:
     static bool Fades(const AbsUIDominator* screen);
     void ShowBy(std::string_view effect);
-    void OnShowState(UICommandState state);
+    void HideBy(std::string_view effect);
+    /// These hear the start and the end of the effect. A hidden panel stays as its effect leaves it.
+    virtual void OnShowState(UICommandState state);
+    virtual void OnHideState(UICommandState) {}
 
     std::string name;
     std::string panelName;
+    Vec2 targetAnchor = KorvanUIEpic::sAnchorOffsetCenter; ///< Where its panel is shown.
 };
 
 /// A pop-up over the current screen.

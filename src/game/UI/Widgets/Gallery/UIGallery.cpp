@@ -152,7 +152,8 @@ void AbsUIGallery::OnPress(bool pressed) {
     const int nearest = PageAt(SignedPosition().x);
     const float threshold = turnThreshold * itemGap.x;
     if (pressPosition.x < -threshold) {
-        ScrollTo(std::min(pressIndex - 1, nearest));
+        // A long drag back from the first page has gone round the loop, and would spin all the way again to reach -1.
+        ScrollTo(pressIndex == 0 && nearest > 0 ? nearest : std::min(pressIndex - 1, nearest));
     } else if (pressPosition.x > threshold) {
         ScrollTo(std::max(pressIndex + 1, nearest));
     } else {

@@ -90,6 +90,15 @@ TEST_F(GalleryTest, ADragTurnsAtLeastOnePageAndATapNone) {
     }
 }
 
+TEST_F(GalleryTest, ALongDragBackFromTheFirstPageSettlesWithoutASpin) {
+    FeedStroke({300, 240}, {500, 240});
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames();
+        ASSERT_THAT(gallery->CurrentPage(), ::testing::AnyOf(0, 4));
+    }
+    EXPECT_EQ(gallery->CurrentPage(), 4);
+}
+
 TEST_F(GalleryTest, TheIndicatorAndAResizedWindowKeepThePage) {
     const Ref<SceneObject> dots = Place(R"({"components": {"Widget": {"size": [20, 20]}, "UIIndicator": {}}})");
     dots->GetComponent<UIIndicator>()->SetPage(gallery.Get());

@@ -79,7 +79,7 @@ TEST_F(SelectionJourney, TheRingTheRoundsAndTheBoxersAreChosen) {
         EXPECT_EQ(TextOf("power/right"), "36") << "a tie is the higher figure";
         EXPECT_EQ(TextOf("power/left"), "36");
         Press("inv_arrows03");
-        Press("inv_arrows03");
+        Press("inv_arrows04");
         EXPECT_TRUE(CanPress("locked1")) << "the list wraps to its last boxer";
 
         Press("btn11selectboxer");
@@ -156,7 +156,7 @@ TEST_F(SelectionJourney, AChampionshipIsBoughtWithItsFirstBoxer) {
         Press("showRank");
         Shot("standings");
         Press("btn11rank");
-        EXPECT_FALSE(CanPress("arrows01")) << "the pairing is fixed";
+        EXPECT_FALSE(CanPress("arrows01") || CanPress("inv_arrows08")) << "the pairing is fixed";
         Click("btn11selectboxer");
         WaitForScene(KorvanMainMenu);
     });

@@ -32,7 +32,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     const std::pair<const char*, const char*> cases[] = {{"{\"a\": 1, \"b", ".damaged"}, {"[1]", ".2.damaged"}};
     for (const auto& [garbage, suffix] : cases) {
         Restart([&] { Files::Replace(file, garbage); });
-        EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr(file + suffix)));
+        EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr(std::string("prefs.json") + suffix)));
         EXPECT_EQ(Files::Read(file + suffix), garbage);
         EXPECT_FALSE(Prefs::Has("a"));
     }

@@ -45,6 +45,7 @@ void PlayingPanelAdapter::OnStart() {
 }
 
 void PlayingPanelAdapter::OnUpdate() {
+    if (!player1Info || !player2Info) return; // The database could not be read.
     player1UI.Show(*player1Info);
     player2UI.Show(*player2Info);
 }

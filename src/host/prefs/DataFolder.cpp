@@ -14,6 +14,20 @@ namespace {
 
 std::string openPath;
 
+/// Enough for a new player's files, and for the journal of any change to them.
+constexpr off_t leastRoom = 1 << 20;
+
+/// The reason why the folder takes no file of that size; 0 when it does.
+int TryWriting(const std::string& folder) {
+    const std::string probe = folder + "/room.tmp";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return errno;
+    unlink(probe.c_str());
+    const int reason = posix_fallocate(file, 0, leastRoom);
+    close(file);
+    return reason;
+}
+
 } // namespace
 
 std::string DataFolder::DefaultPath() {
@@ -31,9 +45,8 @@ const std::string& DataFolder::Path() {
 DataFolder::DataFolder(const std::string& path) {
     std::error_code reason;
     std::filesystem::create_directories(path, reason);
-    if (!reason && (access(path.c_str(), W_OK) != 0 || (lock = open(path.c_str(), O_DIRECTORY | O_CLOEXEC)) < 0)) {
-        reason = {errno, std::generic_category()};
-    }
+    if (!reason) reason = {TryWriting(path), std::generic_category()};
+    if (!reason && (lock = open(path.c_str(), O_DIRECTORY | O_CLOEXEC)) < 0) reason = {errno, std::generic_category()};
     if (reason) throw std::system_error(reason, "cannot write to the data folder " + path);
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);

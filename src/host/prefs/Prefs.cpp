@@ -98,7 +98,8 @@ void Open(const std::string& file) {
     try {
         if (std::filesystem::exists(file)) store.values = Parse(Files::Read(file));
     } catch (const ContentError&) {
-        Notices::Tell("Your settings were damaged and start afresh. The old file is kept as " + Files::SetAside(file));
+        const std::string kept = std::filesystem::path(Files::SetAside(file)).filename();
+        Notices::Tell("Your settings were damaged and start afresh. The old file is kept as " + kept + ".");
     }
     store.file = file;
 }

@@ -7,6 +7,7 @@
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
 #include "game/Platform/Platform.h"
+#include "game/Stores/SpecialEffects.h"
 #include "host/time/Time.h"
 
 namespace Zembra::Korvan {
@@ -17,7 +18,14 @@ const Registered<GlobalManager> registered;
 constexpr int secUpdate = 10;
 constexpr double longAbsenceDays = 7;
 
-/// Runs on a fresh install too.
+/// What a special does is kept in the preferences, which may have been lost since it was bought.
+void RestoreSpecials() {
+    for (const std::shared_ptr<Props>& special : KorvanSqlite::GetInstance().GetShopSpectials()) {
+        if (special->Own) ApplySpecial(*special);
+    }
+}
+
+/// Runs on a fresh install too, and after the preferences were damaged.
 void UpgradeOnce() {
     if (Prefs::GetInt(PrefKeys::isoverride) != 0) return;
     Dev::Log::D("change!!");
@@ -26,6 +34,7 @@ void UpgradeOnce() {
          {&KorvanSqlite::changeCareer, &KorvanSqlite::changeSSIcon, &KorvanSqlite::changeProfileIcon}) {
         Guard("data upgrade", [&] { (KorvanSqlite::GetInstance().*upgrade)(); });
     }
+    Guard("specials", RestoreSpecials);
     KorvanPref& pref = KorvanPref::GetInstance();
     pref.energyCurrent = pref.energyMax;
     pref.RefillGym();

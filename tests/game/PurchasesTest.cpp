@@ -5,6 +5,7 @@
 #include "game/Data/RowLists.h"
 #include "game/Stores/KorvanStore.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
+#include "host/core/Files.h"
 #include "support/SceneChange.h"
 
 namespace Zembra::Korvan {
@@ -90,6 +91,15 @@ TEST_F(Purchases, ABoughtBoxerIsUnlockedInWhicheverSelectorIsThere) {
         const int no = info->boxer->No;
         EXPECT_EQ(info->boxer->Locked, no != 2 && no != 5) << no;
     }
+}
+
+TEST_F(Purchases, ASpecialsEffectIsOnTheDiskBeforeItsPayment) {
+    std::string prefsWhenPaid;
+    EventManager::GetInstance().Register<StoreEvent>(
+        [&](const StoreEvent&) { prefsWhenPaid = Files::Read(dataFolder.Path() + "/prefs.json").value_or(""); });
+    store.Buy(Priced(*db.GetProps("ShopSpecial_04"), 10), this);
+    EXPECT_EQ(db.GetBucks(), 0);
+    EXPECT_NE(prefsWhenPaid.find("coef_play_reward"), std::string::npos);
 }
 
 TEST_F(Purchases, EverySpecialIsAnItemThatIsBoughtOnce) {

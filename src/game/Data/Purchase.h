@@ -2,6 +2,7 @@
 
 #include "game/Career/CareerManager.h"
 #include "game/Data/KorvanSqlite.h"
+#include "host/prefs/Prefs.h"
 
 /// What the purchases of the database and of the store share.
 namespace Zembra::Korvan::Purchase {
@@ -18,6 +19,15 @@ void Grant(Row& row) {
     }
 }
 
+/// Runs `trade`, which pays and then grants goods, as one transaction. Goods that are preferences reach the disk ahead
+/// of the payment, so that a process which dies between the two files leaves the player with the goods.
+inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
+    db.Transact([&] {
+        trade();
+        Prefs::Commit();
+    });
+}
+
 /// Takes the row's price from a balance and stores the row as the player's, together with whatever `alsoStore` writes.
 /// False when the balance is short. Then, and when it throws, neither the database nor the row has changed.
 template <class Row>
@@ -25,7 +35,7 @@ bool Pay(KorvanSqlite& db, const std::string& currency, Row& row, const std::fun
     if (db.GetCurrencyRemaining(currency)->Count < row.NumCurrency) return false;
     const Row before = row;
     try {
-        db.Transact([&] {
+        Settle(db, [&] {
             db.AddToCounter(currency, -row.NumCurrency);
             Grant(row);
             db.Update(row);

@@ -5,6 +5,7 @@
 #include "framework/Stores/StoreEvent.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/Purchase.h"
+#include "game/Stores/SpecialEffects.h"
 #include "host/prefs/Prefs.h"
 
 #include <algorithm>
@@ -29,15 +30,17 @@ const Props& PropOf(const StoreItem& item) {
     return *bound->GetProps();
 }
 
-/// `counter`, if any, counts the purchase.
+/// `counter`, if any, counts the purchase. `alsoGrant` is part of the payment's transaction.
 template <class Row>
-void BuyRow(Row& row, StoreListener* listener, Achievements::Counter* counter = nullptr) {
+void BuyRow(Row& row, StoreListener* listener, Achievements::Counter* counter = nullptr,
+            const std::function<void()>& alsoGrant = nullptr) {
     const std::string currency = row.Currency;
     const char* balance =
         currency == KorvanSqlite::CURRENCY_BUCKS ? KorvanSqlite::CURRENCY_BUCKS : KorvanSqlite::CURRENCY_COINS;
     BuyStatus status = BuyStatus::Fail;
-    Guard("store",
-          [&] { status = Purchase::Pay(Db(), balance, row) ? BuyStatus::Success : BuyStatus::Fail_NotEnough; });
+    Guard("store", [&] {
+        status = Purchase::Pay(Db(), balance, row, alsoGrant) ? BuyStatus::Success : BuyStatus::Fail_NotEnough;
+    });
     if (status == BuyStatus::Success) {
         if (counter) *counter += 1;
         StoreEvent::Post(StoreEventType::CurrencyUpdate);
@@ -70,7 +73,7 @@ std::shared_ptr<StoreItem> KorvanStore::NewStoreItem(const std::shared_ptr<Props
 }
 
 void KorvanStore::Buy(Props& prop, StoreListener* listener) {
-    BuyRow(prop, listener);
+    BuyRow(prop, listener, nullptr, [&] { ApplySpecial(prop); });
 }
 
 void KorvanStore::Buy(Skill& skill, StoreListener* listener) {

@@ -21,6 +21,7 @@ public:
 
     /// These pay in bucks when the row says so and otherwise in coins, and store the row as the player's: both or
     /// neither. They post a `StoreEvent` and tell the listener, if there is one; a failed write is a fault and `Fail`.
+    /// A special takes effect in the same step.
     void Buy(Props& prop, StoreListener* listener);
     void Buy(Skill& skill, StoreListener* listener);
     void Buy(Scene& ring, StoreListener* listener);

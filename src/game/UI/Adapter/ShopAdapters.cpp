@@ -8,7 +8,6 @@
 #include "game/Game/SoundManager.h"
 #include "game/Global/KorvanTimer.h"
 #include "game/Stores/KorvanStore.h"
-#include "game/Stores/SpecialEffects.h"
 #include "game/UI/Adapter/UIProfileListAdapter.h"
 #include "game/UI/Widgets/UIClick.h"
 #include "game/UI/Widgets/UIRes.h"
@@ -71,7 +70,6 @@ void UIShopSpecialListAdapter::OnClick(const std::any& record) {
     Dev::Log::D("<color=#cccfff> prop.Own : ", buyProp->Name, "</color>");
     if (!buyProp->Own) return;
     KorvanAchievement::GetInstance().shopSpecialBuy += 1;
-    ApplySpecial(*buyProp);
     if (buyProp->PropID == ownsCustomization && SceneLoader::CurrentName() == R::Scene::KorvanBoxer) {
         const auto categories = SceneObjectPool::GetInstance().FindComponent<UIProfileListAdapter>(UIUtils::UI);
         Commander::GetInstance().Execute<ProfileChoose>(categories->CurrentIndex());

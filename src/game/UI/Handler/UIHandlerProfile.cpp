@@ -3,8 +3,8 @@
 #include "framework/Async/Handler.h"
 #include "framework/Stores/StoreEvent.h"
 #include "game/Commands/ProfileCommands.h"
-#include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Data/Purchase.h"
 #include "game/UI/Adapter/SkillPunchAdapter.h"
 #include "host/prefs/Prefs.h"
 
@@ -93,8 +93,10 @@ void UIHandlerProfile::UnlockSecondSlot() {
     if (db.GetBucks() < secondSlotBucks) {
         return StoreEvent::Post(StoreEventType::CurrencyNotEnough, KorvanSqlite::CURRENCY_BUCKS);
     }
-    db.DecreaseBucks(secondSlotBucks);
-    Prefs::SetInt(PrefKeys::skilllocked, 0);
+    Purchase::Settle(db, [&] {
+        db.DecreaseBucks(secondSlotBucks);
+        Prefs::SetInt(PrefKeys::skilllocked, 0);
+    });
     SetActive(AbilitySlot::locked2, false);
     SetActive(AbilitySlot::empty2, true);
 }

@@ -4,8 +4,8 @@
 #include "framework/SceneObjects/SceneObjectPool.h"
 #include "framework/Times/DatePrefs.h"
 #include "game/Data/KorvanPref.h"
-#include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Data/Purchase.h"
 #include "game/Platform/Platform.h"
 #include "game/SceneScripts/MenuHints.h"
 #include "game/SceneScripts/ShopScripts.h"
@@ -59,9 +59,11 @@ void RefillEnergy() {
     KorvanSqlite& db = KorvanSqlite::GetInstance();
     KorvanPref& pref = KorvanPref::GetInstance();
     if (db.GetBucks() < refillBucks || pref.energyCurrent == pref.energyMax) return;
-    db.DecreaseBucks(refillBucks);
-    pref.energyCurrent = pref.energyMax;
-    DatePrefs::Set(PrefKeys::energytime, DateTime::Now());
+    Purchase::Settle(db, [&] {
+        db.DecreaseBucks(refillBucks);
+        pref.energyCurrent = pref.energyMax;
+        DatePrefs::Set(PrefKeys::energytime, DateTime::Now());
+    });
     UIHandlerTitle::CloseEnergyPopups();
 }
 

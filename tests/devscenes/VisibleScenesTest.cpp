@@ -89,6 +89,7 @@ TEST_F(DevScene, TheCharacterMovesACentimetreAFrameUntilTheBlock) {
     EXPECT_NEAR(SceneObject::Find("CharacterTest")->Position().z, 2 - 0.61f, 1e-3f);
     game->Step(4);
     EXPECT_GT(SceneObject::Find("CharacterTest")->Position().z, 0.25f);
+    EXPECT_NEAR(SceneObject::Find("ball")->Position().z, 1.19f, 0.03f) << "2.2 from the block, and 1.85 above it";
 }
 
 TEST_F(DevScene, TheSpectatorComesToPlayAllFiveClips) {

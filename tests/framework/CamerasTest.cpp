@@ -1,4 +1,5 @@
 #include "framework/Cameras/CameraShake.h"
+#include "framework/Cameras/CameraSwitcher.h"
 #include "framework/Cameras/FollowerCamera.h"
 #include "host/render/DrawList.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,24 @@ TEST_F(Cameras, AShakeStaysWithinItsRadiusAndEndsAtRest) {
     RunFrames(3);
     EXPECT_EQ(camera->Position(), rest->Position());
     EXPECT_LT(glm::distance(camera->Forward(), Axis::forward), 1e-4f);
+}
+
+TEST_F(Cameras, ASwitchLeavesOneCameraOnBesideTheIgnoredOnes) {
+    const Ref<SceneObject> rig = Place(R"({"name": "rig",
+        "components": {"CameraSwitcher": {"cameras": ["wide", "close", "map"], "ignoreCameras": ["map"]}},
+        "children": [{"name": "wide", "components": {"Camera": {}}}, {"name": "map", "components": {"Camera": {}}},
+                     {"name": "close", "active": false, "components": {"Camera": {}}}]})");
+    const Ref<CameraSwitcher> switcher = rig->GetComponent<CameraSwitcher>();
+    const auto active = [&] {
+        std::string names;
+        for (const Ref<SceneObject>& camera : switcher->cameras)
+            names += camera->IsActive() ? camera->Name() + " " : "";
+        return names;
+    };
+    switcher->Switch("close");
+    EXPECT_EQ(active(), "close map ");
+    switcher->Active("map", false);
+    EXPECT_EQ(active(), "close ");
 }
 
 TEST_F(Cameras, DebugRaysAreDrawnForTheirOwnFrameOnly) {

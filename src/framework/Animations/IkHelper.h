@@ -13,7 +13,7 @@ public:
     bool isEnable = true;
     Ref<SceneObject> upperArm, foreArm, hand;
     Ref<SceneObject> elbowTarget;
-    Ref<SceneObject> target; ///< Its rotation turns the hand.
+    Ref<SceneObject> target; ///< Its rotation turns the hand, unless `Finish` does.
     float transition = 1;    ///< From 0, the animated pose, to 1, the solved one.
 
     void Describe(Fields& fields) override;
@@ -47,7 +47,8 @@ private:
     void AimCorrections(float elbowAngle);
 };
 
-/// Solves from the arm's starting pose, whatever the clips do.
+/// Solves from the arm's starting pose, whatever the clips do. The target does not turn this one's hand: its +z ends up
+/// facing a point beside the world's origin, and the origin itself once the target is reached.
 class IkHelper : public ArmIk {
     void OnStart() override { SetUp(); }
     void Prepare() override;

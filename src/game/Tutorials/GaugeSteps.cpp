@@ -9,6 +9,7 @@
 #include "game/Hud/BoutAdapters.h"
 #include "game/Hud/PlayingCommands.h"
 #include "game/Utils/R.h"
+#include "host/core/Log.h"
 #include "host/time/Time.h"
 
 namespace Zembra::Korvan::Tutorials {
@@ -87,6 +88,7 @@ void Punch::OnTutorialStart() {
 }
 
 void Punch::OnClick() {
+    HostLog::Write(rageKey);
     // The hints go with the key: there is nothing left to press.
     SetActive({rageKey, rightHalf.shade, rightFinger, highlight}, false);
     Blink(false);

@@ -17,6 +17,10 @@ protected:
 };
 
 class HpSt : public GaugeStep {
+public:
+    void showFin() {} ///< This step has no finger to show.
+
+private:
     void OnTutorialStart() override;
 };
 
@@ -31,6 +35,10 @@ class Rage : public GaugeStep {
 
 /// The last step: a rage punch fells the opponent, and the player goes on to his profile.
 class Punch : public GaugeStep {
+public:
+    void RageEffect() {} ///< The overlay "rage_punch" is the whole effect.
+
+private:
     void OnTutorialStart() override;
     void OnTutorialEnd() override;
     void OnTap(const Gesture&) override {}

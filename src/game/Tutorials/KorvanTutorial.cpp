@@ -83,12 +83,14 @@ void KorvanTutorial::StopHighlight() const {
 }
 
 void KorvanTutorial::SetTweenAnchor(TweenAnchor& tweenAnchor, Anchor& anchor) {
+    tweenAnchor.ResetToBeginning();
     tweenAnchor.to = anchor.relativeOffset;
     MeasureAs(*tweenAnchor.GetComponent<Anchor>(), anchor);
 }
 
 void KorvanTutorial::SetTweenStretch(TweenStretch& tweenStretch, Stretch& stretch) {
     tweenStretch.to = stretch.relativeSize;
+    tweenStretch.ResetToBeginning();
     MeasureAs(*tweenStretch.GetComponent<Stretch>(), stretch);
 }
 

@@ -1,5 +1,7 @@
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Commands/RewardCommands.h"
+#include "game/Data/KorvanPref.h"
+#include "host/time/Time.h"
 #include "journeys/ShopJourney.h"
 
 namespace Zembra::Korvan {
@@ -96,6 +98,26 @@ TEST_F(Rewards, AMissedDayStartsTheWeekAgainAndOnlyAnAvailableDayPays) {
         for (const int day : {1, 6}) Commander::GetInstance().Execute<DailyBonusReward>(button, day);
         EXPECT_EQ(Db().GetCoins(), 500);
         EXPECT_FALSE(Db().Own("Gloves_05"));
+    });
+}
+
+TEST_F(Rewards, TheCheckOpensADayOnceInARunAndAMessagePaysIt) {
+    Return(0h, [&] {
+        ReachMenu();
+        KorvanPref::GetInstance().playedOnce = true;
+        Time::ShiftWall(7 * 24 * 3600);
+        Commander::GetInstance().Execute<DailyBonusCheck>();
+        game->Step(0.5);
+        EXPECT_EQ(TextOf("reached"), "The Comeback");
+        EXPECT_EQ(DaysOnOffer(), "1");
+
+        Press({"close_dailybonus"});
+        Commander::GetInstance().Execute<DailyBonusCheck>();
+        game->Step(0.5);
+        EXPECT_EQ(DaysOnOffer(), "");
+
+        SceneObject::Find("_UI_Rewards")->SendMessage({"Reward"});
+        EXPECT_EQ(Balances(), "600 10");
     });
 }
 

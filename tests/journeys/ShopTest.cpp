@@ -1,6 +1,7 @@
 #include "game/Commands/SelectionCommands.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSceneParam.h"
+#include "game/UI/Handler/UIHandlerShopSpecial.h"
 #include "host/time/Time.h"
 #include "journeys/ShopJourney.h"
 
@@ -235,6 +236,21 @@ TEST_F(Shop, LeavingItBringsBackTheMenusScreens) {
 
         Press({"btn11options", "btn_mm_career"});
         ExpectEveryWayBack("career");
+    });
+}
+
+TEST_F(Shop, ByThePanelSwitcherItRemembersTheLastPanelOutsideItself) {
+    Launch(Veteran(KorvanBoxer), [&] {
+        game->Step(1);
+        UISwitcher& switcher = UISwitcher::GetInstance();
+        const auto shop = SceneObject::Find("ShopSpecial")->GetComponent<UIHandlerShopSpecial>();
+        shop->Shop();
+        shop->Shop();
+        switcher.Show("buckspanel");
+        shop->Shop();
+        EXPECT_FALSE(SceneObject::Find("profilecustomizationpanel"));
+        shop->Back();
+        EXPECT_TRUE(SceneObject::Find("profilecustomizationpanel"));
     });
 }
 

@@ -8,6 +8,8 @@ namespace Zembra::Korvan::Achievements {
 /// The seven-day bonus, which pays the `DailyBonus` rows. Its state is in the preferences: make one where it is needed.
 class KorvanDailyBonus : public AbsDailyBonusEvent {
 public:
+    static constexpr const char* gloves = "Gloves_05"; ///< The last day's prize.
+
     int GetDayCount() const override { return 7; }
 
     using AbsDailyBonusEvent::OnReward;

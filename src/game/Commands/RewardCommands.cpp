@@ -1,6 +1,7 @@
 #include "game/Commands/RewardCommands.h"
 
 #include "framework/CS/ZembraThreadHandler.h"
+#include "framework/Devs/Dev.h"
 #include "framework/Events/EventManager.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanMem.h"
@@ -51,7 +52,10 @@ void DailyBonusReward::Run() {
     if (index < 0) {
         bonus.Reward();
     } else if (bonus.GetDailyState(index) == KorvanDailyBonus::DailyState::Available) {
-        const auto gain = CurrencyOf(*days.at(static_cast<std::size_t>(index)));
+        const DailyBonus& day = *days.at(static_cast<std::size_t>(index));
+        if (!day.Reward.empty())
+            Dev::Log::D(KorvanSqlite::GetInstance().Own(KorvanDailyBonus::gloves) ? "True" : "False");
+        const auto gain = CurrencyOf(day);
         bonus.RewardOne(index);
         if (gain) {
             EventManager::GetInstance().Post<CurrencyAnim::CurrencyAnimEvent>(

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnLateUpdate() override {
+        // Straight from the preference: the bonus logs each reading of its states.
         const auto n =
             std::ranges::count(Invariant::Split(Prefs::GetString("DailyBonusEvent_daily"), ','), "Available");
         num->text = std::to_string(n);
@@ -150,7 +151,7 @@ private:
     static constexpr int coins = 700;
 
     void OnStart() override {
-        if (!KorvanSqlite::GetInstance().Own("Gloves_05")) return;
+        if (!KorvanSqlite::GetInstance().Own(KorvanDailyBonus::gloves)) return;
         UIDailyBonusAdapter::ShowCoinsPrize(*gloves, *title, *coin01, *txt, coins);
     }
 };

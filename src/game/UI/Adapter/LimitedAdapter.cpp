@@ -19,10 +19,15 @@ constexpr const char* offerButton = "btn_mm_limited";
 
 void LimitedAdapter::OnStart() {
     Prefs::SetInt(PrefKeys::IsWP, 0);
+    Dev::Log::D("初始化IsWP", Prefs::GetInt(PrefKeys::IsWP));
     isShowLimited = Prefs::GetInt(PrefKeys::isShowLimited, 1);
     Dev::Log::D("isShowLimited :  ", isShowLimited);
     UISwitcher& switcher = UISwitcher::GetInstance();
-    isShowLimited == 1 ? switcher.ShowPopup(offerButton) : switcher.HidePopup(offerButton);
+    if (isShowLimited != 1) {
+        Dev::Log::D(SceneObject::Find(offerButton) ? offerButton : "", "11111111111111111");
+        return switcher.HidePopup(offerButton);
+    }
+    switcher.ShowPopup(offerButton);
     time = SceneObjectPool::GetInstance().FindComponent<Label>("limited_time");
     timeLeft = SceneObjectPool::GetInstance().FindComponent<Label>("limited_time_left");
 }

@@ -13,7 +13,6 @@ namespace Zembra::Korvan {
 namespace {
 
 constexpr const char* popup = "dailybonuspanel";
-constexpr const char* gloves = "Gloves_05";
 
 struct DayButton {
     std::string_view name;
@@ -44,10 +43,17 @@ public:
         return true;
     }
 
+    /// Pays every day that waits, and leaves the pop-up as it is. A layout reaches it by the message "Reward".
+    static void Reward() { KorvanDailyBonus().Reward(); }
+
+    void OnMessage(const NamedMessage& message) override {
+        if (message.name == "Reward") Reward();
+    }
+
 private:
     void OnCreate() override {
         UIHandler::OnCreate();
-        uiSwitcher->HidePopup(popup);
+        Close();
     }
 
     void OnStart() override {
@@ -56,14 +62,20 @@ private:
 
     void OnAchievementEvent(const AbsAchievementEvent& event) {
         Dev::Log::D("就是ni");
-        if (event.GetKey() != KorvanDailyBonus::KEY) return;
+        if (event.GetKey() == KorvanDailyBonus::KEY) Show();
+    }
+
+    void Show() {
         dailyBonusAdapter->Set(KorvanSqlite::GetInstance().SelectAll<DailyBonus>());
+        Dev::Log::D("每日奖励： ", dailyBonusAdapter->dailyBonus.size(), " days");
         uiSwitcher->ShowPopup(popup);
     }
 
+    void Close() { uiSwitcher->HidePopup(popup); }
+
     static void Claim(int index, UIEvent& button) {
         if (KorvanDailyBonus().GetDailyState(index) != KorvanDailyBonus::DailyState::Available) return;
-        const bool paysCoins = index != lastDay || KorvanSqlite::GetInstance().Own(gloves);
+        const bool paysCoins = index != lastDay || KorvanSqlite::GetInstance().Own(KorvanDailyBonus::gloves);
         if (index == lastDay) Prefs::SetString(PrefKeys::dbday, paysCoins ? "33" : DateTime::Today().ToString());
         Commander::GetInstance().Execute<DailyBonusReward>(button, index);
         if (paysCoins) raise(index + 1, dayButtons[index].riseText);

@@ -24,14 +24,29 @@ constexpr int refillBucks = 5;
 /// It lies over every screen of its scene.
 constexpr const char* energyPopup = "moreenergy";
 
-/// A screen that starts bouts has a copy of its own, which also answers a start without energy.
+/// A copy of the pop-up that a scene may register for one of its screens. Those of the screens that start bouts also
+/// answer a start without energy.
 struct EnergyCopy {
-    const char* screen;
     const char* popup;
+    std::vector<const char*> screen; ///< The objects by which that screen is known.
+
+    bool Applies() const {
+        return SceneObjectPool::GetInstance().Find(popup) &&
+               std::ranges::all_of(screen, [](const char* name) { return !!SceneObject::Find(name); });
+    }
 };
 
-constexpr EnergyCopy energyCopies[] = {{R::SceneObject::selectboxerpanel, "moreenergyboxer"},
-                                       {"finalstatspanel", "moreenergyfin"}};
+const EnergyCopy energyCopies[] = {
+    {"moreenergyboxer", {R::SceneObject::selectboxerpanel}},
+    {"moreenergyfin", {"finalstatspanel"}},
+    {"gymmoreenergy", {R::SceneObject::gympanel}},
+    {"careermapmoreenergy", {R::SceneObject::careermappanel}},
+    {"optionsmoreenergy", {R::SceneObject::optionspanel}},
+    {"moreenergy1", {"titlepanelss", "Gym"}},
+    {"moreenergy2", {"titlepanelbucks", "Gym"}},
+    {"moreenergy3", {"titlepanelbucks", R::SceneObject::selectboxerpanel}},
+    {"moreenergy4", {"titlepanelss"}},
+};
 
 void Hide(std::string_view name) {
     if (const Ref<SceneObject> object = SceneObjectPool::GetInstance().Find(name)) object->SetActiveRecursively(false);
@@ -46,9 +61,8 @@ void OpenCurrencyScreen(Currency currency) {
 
 void OfferEnergy() {
     TapTutorial::taptutorial = 1;
-    // A screen's own copy stands in for the common one: two would dim the screen twice.
-    const auto* copy =
-        std::ranges::find_if(energyCopies, [](const EnergyCopy& each) { return !!SceneObject::Find(each.screen); });
+    // The first copy that applies stands in for the common one: two would dim the screen twice.
+    const auto* copy = std::ranges::find_if(energyCopies, &EnergyCopy::Applies);
     UIHandlerTitle::OpenEnergyPopup(copy == std::end(energyCopies) ? energyPopup : copy->popup);
 }
 

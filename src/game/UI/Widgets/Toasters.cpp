@@ -75,10 +75,11 @@ private:
 class KorvanUIToaster : public UIToaster {
 public:
     Ref<SceneObject> toast;
+    Ref<Label> content; ///< The toast's label, which is never written.
 
     void Describe(Fields& fields) override {
         UIToaster::Describe(fields);
-        fields("toast", toast);
+        fields("toast", toast)("content", content);
     }
 
 private:

@@ -6,8 +6,7 @@
 #include "host/prefs/Prefs.h"
 #include "host/time/Time.h"
 #include "host/ui/Sprite.h"
-
-#include <set>
+#include "players/Gymnast.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -17,7 +16,7 @@ class GymJourney : public Journey {
 protected:
     /// From the circle, in units; the first marker falls 200 of them in a second, and later ones 280.
     static constexpr float onTheCircle = 0, aLittleEarly = 50, farTooEarly = 220;
-    enum class Hand { Proper, Wrong };
+    static constexpr bool withWrongHand = false;
 
     static LaunchOptions Exercise(ExerciseType type) {
         return {.scene = "KorvanGym",
@@ -33,28 +32,6 @@ protected:
             "the clock runs", [] { return TextOf("time") == "00:30"; }, 5);
     }
 
-    /// Waits for the next marker to come within `lead` of its circle, and answers it. False when time is up first.
-    bool Answer(float lead, Hand hand = Hand::Proper) {
-        for (; SceneObject::Find("exercisepanel"); game->RunFrame()) {
-            const float circle = SceneObject::Find("left_lane/target")->Position().y;
-            for (const Ref<SceneObject>& marker : SceneObject::Find("exercisepanel")->Children()) {
-                const bool isDue = marker->Name().ends_with("(Clone)") && marker->Position().y <= circle + lead;
-                if (!isDue || !answered.insert(marker.Get()).second) continue;
-                Punch(marker->GetComponent<Sprite>()->SpriteName(),
-                      (marker->Position().x < 0) == (hand == Hand::Proper));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Punch(const std::string& symbol, bool left) {
-        const Vec2 from{left ? 0.3f : 0.7f, 0.6f};
-        const std::map<std::string, Vec2> strokes{
-            {"marker_up", {0, -0.3f}}, {"marker_right", {0.2f, 0}}, {"marker_left", {-0.2f, 0}}};
-        strokes.contains(symbol) ? game->Swipe(from, from + strokes.at(symbol)) : game->Tap(from);
-    }
-
     /// Taps every so many frames.
     void Squat(int framesApart, float seconds) {
         for (int tap = 0; tap < seconds * 60 / framesApart && !IsOver(); ++tap) {
@@ -63,7 +40,7 @@ protected:
         }
     }
 
-    std::set<const SceneObject*> answered;
+    Gymnast gymnast{*this};
 };
 
 TEST_F(GymJourney, TheHeavyBagPlayedWellRaisesPowerAndStaminaAndKeepsTheRest) {
@@ -77,7 +54,7 @@ TEST_F(GymJourney, TheHeavyBagPlayedWellRaisesPowerAndStaminaAndKeepsTheRest) {
         }
         int markers = 0;
         float widestSwing = 0;
-        while (Answer(onTheCircle)) {
+        while (gymnast.Answer(onTheCircle)) {
             game->Step(0.3);
             if (++markers == 9) Shot("heavy_bag");
             widestSwing = std::max(widestSwing, glm::length(SceneObject::Find("sandbag_01")->Up() - Axis::up));
@@ -115,7 +92,7 @@ TEST_F(GymJourney, TheReflexBagPlayedWellRaisesSpeedAndAQuickExitDoesNotFreezeTh
         const float speed = Stored()->Speed;
         WaitForStart();
         int markers = 0;
-        while (Answer(onTheCircle)) {
+        while (gymnast.Answer(onTheCircle)) {
             game->Step(0.2);
             EXPECT_TRUE(SceneObject::Find("speedball_01")->GetComponent<ClipPlayer>()->IsPlaying());
             if (++markers == 12) Shot("reflex_bag");
@@ -139,16 +116,16 @@ TEST_F(GymJourney, ABagJudgesEachPunchByItsHandAndItsTime) {
             WaitForStart();
             EXPECT_EQ(TimesHeard("fx_miss") + TimesHeard("fx_not good"), 0);
 
-            Answer(farTooEarly);
+            gymnast.Answer(farTooEarly);
             EXPECT_EQ(SpriteOf("notgood"), "notgood");
-            answered.clear();
-            Answer(aLittleEarly);
+            gymnast.Forget();
+            gymnast.Answer(aLittleEarly);
             EXPECT_EQ(SpriteOf("good"), "good");
             game->Key("A");
             game->Key("D");
             EXPECT_EQ(TimesHeard("fx_miss"), 0) << "a marker that has been hit takes no more punches";
 
-            while (TimesHeard("fx_miss") == 0 && Answer(onTheCircle, Hand::Wrong)) {
+            while (TimesHeard("fx_miss") == 0 && gymnast.Answer(onTheCircle, withWrongHand)) {
             }
             EXPECT_EQ(SpriteOf("miss"), "miss");
             WaitUntil("time is up", IsOver);
@@ -186,7 +163,7 @@ TEST_F(GymJourney, APauseHoldsEveryExerciseAndLeavingEarlyStoresNothing) {
             game->Step(1);
             Shot("countdown_" + EnumName(type));
             WaitForStart();
-            isSquat ? Squat(8, 2.2f) : void(Answer(onTheCircle));
+            isSquat ? Squat(8, 2.2f) : void(gymnast.Answer(onTheCircle));
             game->Step(1);
             const std::string clock = TextOf("time");
 

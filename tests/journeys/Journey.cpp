@@ -4,33 +4,18 @@
 #include "host/audio/AudioSource.h"
 #include "host/core/Log.h"
 
-#include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 namespace Zembra::Korvan {
 
-Journey::Journey() {
-    void* shared = mmap(nullptr, sizeof *wallClock, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    wallClock = new (shared) Time::WallTime(firstMorning);
-}
-
-Journey::~Journey() {
-    munmap(wallClock, sizeof *wallClock);
-}
-
 void Journey::Launch(const LaunchOptions& options, const std::function<void()>& play) {
     if (HasFailure()) return;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    const int status = InOwnProcess([&] {
         Play(options, play);
-        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
+        return !HasFailure();
+    });
     EXPECT_EQ(status, 0) << (WIFSIGNALED(status) ? "The game crashed." : "The launch failed, as told above.");
 }
 

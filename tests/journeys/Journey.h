@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/OwnProcess.h"
 #include "players/Seat.h"
 
 #include <gmock/gmock.h>
@@ -23,9 +24,6 @@ protected:
         std::vector<std::string> extraContent = {};
     };
 
-    Journey();
-    ~Journey() override;
-
     /// Starts the game, runs `play` and quits, in a process of its own: as for a player, nothing but the data folder
     /// and the wall clock carries over to the next launch. Nor does anything that `play` assigns.
     void Launch(const LaunchOptions& options, const std::function<void()>& play);
@@ -40,7 +38,7 @@ protected:
 private:
     void Play(const LaunchOptions& options, const std::function<void()>& play);
 
-    Time::WallTime* wallClock; ///< In memory shared with the launches.
+    Shared<Time::WallTime> wallClock{firstMorning};
     std::map<std::string, int> heard;
 };
 

@@ -54,16 +54,6 @@ protected:
         game->Type(name);
         game->Step(0.1);
     }
-
-    /// Drags the list until the row's button can be pressed.
-    void ScrollTo(const std::string& row) {
-        for (int drags = 0; drags < 8 && SpriteOf(row + "/btn10").empty(); ++drags) {
-            game->Down({0.25f, 0.8f});
-            game->Move({0.25f, 0.6f});
-            game->Step(0.3);
-            game->Up();
-        }
-    }
 };
 
 TEST_F(ProfileJourney, ANewcomerTakesHisGiftOnceAndKeepsHisNameAndNation) {
@@ -156,7 +146,7 @@ TEST_F(ProfileJourney, AnItemOfEachCategoryIsTriedOnBoughtAndWornAfterARestart) 
             const std::string row = Row(choiceOf(items));
             EXPECT_FALSE(SceneObject::Find("profilelistgrid/" + Row(items.size()))) << "a row without an item shows";
 
-            ScrollTo(row);
+            ScrollTo(row + "/btn10", {0.25f, 0.8f});
             Click(row);
             EXPECT_TRUE(Model().Equiped(item));
             EXPECT_FALSE(Db().GetPlayerInfo()->Equiped(item));

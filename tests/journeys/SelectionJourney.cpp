@@ -31,12 +31,6 @@ void SaveChampion() {
 
 class SelectionJourney : public Journey {
 protected:
-    /// Clicks, and lets the screen or the carousel come to rest.
-    void Press(const std::string& name) {
-        Click(name);
-        game->Step(0.6);
-    }
-
     void Buy(const std::string& offer, const std::string& button) {
         Press(offer);
         Shot(button);

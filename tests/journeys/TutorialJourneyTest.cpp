@@ -7,6 +7,8 @@
 #include "host/scene/SceneLoader.h"
 #include "host/time/Time.h"
 #include "journeys/Journey.h"
+#include "players/Fighter.h"
+#include "players/Pupil.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -50,38 +52,10 @@ protected:
             step, [&] { return CurrentStep() == step; }, 5);
         game->Step(readingSeconds);
         Shot(step);
-        Obey();
+        ASSERT_TRUE(Pupil::Obey(*this)) << "the screen does not say what to do in " << step;
         WaitUntil(
             "the end of " + step, [&] { return CurrentStep() != step; }, 6);
         EXPECT_EQ(Prefs::GetInt("T_" + step), 1);
-    }
-
-    void Obey() {
-        for (const char* key : {"dodge01_tutorial", "inv_dodge02_tutorial", "clinch_tutorial", "ragefire_tutor"}) {
-            if (CanPress(key)) return Click(key);
-        }
-        if (Sees("Slide right to")) return game->Swipe({0.2f, 0.75f}, {0.6f, 0.75f});
-        if (Sees("Slide left to")) return game->Swipe({0.85f, 0.75f}, {0.55f, 0.75f});
-        if (Sees("Slide up to")) return game->Swipe({0.85f, 0.75f}, {0.85f, 0.5f});
-        if (Sees("Tap screen") || Sees("Touch to")) return game->Tap({0.7f, 0.5f});
-        if (Sees("Tap rapidly")) return TapRapidly();
-        throw std::runtime_error("The screen does not say what to do.");
-    }
-
-    void TapRapidly() {
-        WaitUntil(
-            "the meter", [] { return Sees("Tap fast"); }, 8);
-        for (int taps = 0; taps < 200 && Sees("Tap fast"); ++taps) {
-            if (taps == 8) Shot(CurrentStep() + "_meter");
-            game->Tap({0.8f, 0.6f});
-            game->Step(0.15);
-        }
-    }
-
-    void NameBoxer() {
-        Click("nameframe100");
-        game->Type("Rookie");
-        Click("next02");
     }
 
     void FollowMenuHint(const char* hint, const char* button) {
@@ -101,10 +75,7 @@ protected:
         WaitForScene(KorvanPlaying);
         WaitUntil("the bell", [] { return CanPress("pause01"); });
         EXPECT_EQ(TextOf("tutorial_text"), "");
-        for (int punch = 0; punch < 600 && !CanPress("btn100"); ++punch) {
-            game->Tap({0.6f, 0.5f});
-            game->Step(0.6);
-        }
+        Fighter(*this, Styles::beginner, 1).Fight();
         Shot("first_result");
         Click("btn100");
         if (!SceneLoader::IsLoading()) Click("close_rate");
@@ -135,7 +106,7 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
 
         WaitForScene(KorvanBoxer);
         Click("btn_tutorialgift");
-        NameBoxer();
+        Pupil::NameBoxer(*this);
         for (const char* step : profileSteps) Follow(step);
         EXPECT_EQ(Coins(), startingCoins + giftCoins);
         Click("profilenextbtn");
@@ -164,7 +135,7 @@ TEST_F(TutorialJourney, HeWhoQuitsAfterEveryStepGoesOnWhereHeWas) {
     }
     LaunchAsNewcomer([&] { WaitUntil("the gift", [] { return CanPress("btn_tutorialgift"); }); });
     LaunchAsNewcomer([&] { Click("btn_tutorialgift"); });
-    LaunchAsNewcomer([&] { NameBoxer(); });
+    LaunchAsNewcomer([&] { Pupil::NameBoxer(*this); });
 
     const auto resumeTour = [&](const char* button, const char* step) {
         SCOPED_TRACE(step);

@@ -56,8 +56,7 @@ BoutResult Fighter::Fight() {
         if (now - start > longestBout) throw std::runtime_error("The bout never ended.");
 
         if (now >= handFreeAt && seen.isTapGame) {
-            Throw(*seat.game, Blow::Jab, Hand::Right);
-            handFreeAt = now + 1 / tapsPerSecond - Driver::frameSeconds / 2;
+            Drum(*seat.game);
         } else if (now >= handFreeAt && seen.isFighting && Box(seen)) {
             handFreeAt = now + 1 / Between(leastGesturesPerSecond, mostGesturesPerSecond);
         } else {

@@ -31,8 +31,6 @@ class Fighter {
 public:
     static constexpr double reactionSeconds = 0.25;
     static constexpr double leastGesturesPerSecond = 2, mostGesturesPerSecond = 3;
-    /// Drumming on one spot, as a clinch and a count ask for, is quicker than a gesture that is aimed.
-    static constexpr double tapsPerSecond = 6;
 
     /// His whims come from `seed`, and leave the game's random numbers alone.
     Fighter(Seat& seat, FightingStyle style, std::uint64_t seed) : seat(seat), style(style), whims(seed) {}

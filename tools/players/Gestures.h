@@ -15,4 +15,14 @@ inline void Throw(Driver& game, Blow blow, Hand hand) {
     game.Swipe(thumb, thumb - (blow == Blow::Hook ? Vec2(0.3f * outward, 0) : Vec2(0, 0.3f)));
 }
 
+/// Drumming on one spot, as the tap games ask for, is quicker than gestures that are aimed.
+inline constexpr double tapsPerSecond = 6;
+
+/// One such tap, and the time until the next.
+inline void Drum(Driver& game) {
+    const double start = Time::RealNow();
+    Throw(game, Blow::Jab, Hand::Right);
+    game.Step(start + 1 / tapsPerSecond - Time::RealNow());
+}
+
 } // namespace Zembra::Korvan

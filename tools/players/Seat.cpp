@@ -36,6 +36,22 @@ void Seat::Click(const std::string& name, double seconds) {
     game->Tap(last->point);
 }
 
+void Seat::Press(const std::string& name) {
+    Click(name);
+    game->Step(settlingSeconds);
+}
+
+void Seat::ScrollTo(std::string_view name, Vec2 grip) {
+    constexpr int mostDrags = 30;
+    constexpr Vec2 drag{0, -0.2f};
+    for (int drags = 0; drags < mostDrags && !CanPress(name); ++drags) {
+        game->Down(grip);
+        game->Move(grip + drag);
+        game->Step(settlingSeconds / 2); // A finger that rests does not fling the list.
+        game->Up();
+    }
+}
+
 bool Seat::CanPress(std::string_view name) {
     return Topmost(Driver::Look().buttons, name).has_value();
 }

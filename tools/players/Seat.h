@@ -12,6 +12,9 @@ public:
     static constexpr Time::WallTime firstMorning =
         std::chrono::local_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(10);
 
+    /// How long a screen, a pop-up or a carousel takes to come to rest.
+    static constexpr double settlingSeconds = 0.6;
+
     std::optional<Driver> game;
 
     /// Marks the tutorials of the first start as done. For use ahead of the first scene.
@@ -22,6 +25,10 @@ public:
     void WaitForScene(const std::string& scene, double seconds = 30);
     /// Waits until the widget takes a press and has come to rest, then clicks it.
     void Click(const std::string& name, double seconds = 10);
+    /// Clicks, and lets what follows come to rest.
+    void Press(const std::string& name);
+    /// Drags the list under `grip` upwards until the widget takes a press, or the longest list would be at its end.
+    void ScrollTo(std::string_view name, Vec2 grip);
 
     static bool CanPress(std::string_view name);
     /// Whether a visible label holds the text.

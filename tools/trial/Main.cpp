@@ -12,6 +12,7 @@ const struct {
     Trial (*declare)(CLI::App&);
 } subcommands[] = {
     {"bouts", "The stored player meets some opponents again and again", DeclareBouts},
+    {"career", "A new player plays from the first start to the last title", DeclareCareer},
 };
 
 } // namespace

@@ -17,7 +17,7 @@ void TrialOptions::Play(const std::function<void(Seat&)>& play) const {
     const TemporaryFolder scratch;
     Seat seat;
     seat.game.emplace(EngineOptions{
-        .dataFolder = dataFolder.empty() ? scratch.Path() : dataFolder, .seed = seed, .wallStart = Seat::firstMorning});
+        .dataFolder = dataFolder.empty() ? scratch.Path() : dataFolder, .seed = seed, .wallStart = wallStart});
     try {
         play(seat);
     } catch (const std::exception& error) {

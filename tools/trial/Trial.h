@@ -13,11 +13,13 @@ using Trial = std::function<int()>;
 
 /// Each declares its subcommand's options, and answers what to run when it is chosen.
 Trial DeclareBouts(CLI::App& command);
+Trial DeclareCareer(CLI::App& command);
 
 /// The options of a trial that starts the game once.
 struct TrialOptions {
     std::string dataFolder; ///< Empty for a new one, which is deleted afterwards.
     std::uint64_t seed = 1;
+    Time::WallTime wallStart = Seat::firstMorning;
 
     void Declare(CLI::App& command);
     /// Starts the engine, with no scene yet, and runs `play`. Throws, with what the screen showed, when that does; and

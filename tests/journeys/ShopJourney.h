@@ -32,10 +32,7 @@ protected:
 
     /// Clicks each in turn, and lets the screen come to rest.
     void Press(std::initializer_list<std::string> names) {
-        for (const std::string& name : names) {
-            Click(name, 15);
-            game->Step(0.6);
-        }
+        for (const std::string& name : names) Seat::Press(name, 15);
     }
 
     /// Waits out the intro and closes the daily bonus, which opens by itself, unclaimed.

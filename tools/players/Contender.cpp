@@ -10,6 +10,9 @@ namespace Zembra::Korvan {
 
 using namespace R::Scene;
 
+/// By then the daily bonus has opened, if it is going to.
+constexpr double secondsForPopups = 4;
+
 int CareerRecord::Titles() const {
     return static_cast<int>(std::ranges::count(championships, winsForTitle, &Tally::wins));
 }
@@ -20,7 +23,6 @@ int CareerRecord::Bouts() const {
 }
 
 void Contender::PlaySitting() {
-    seat.game->Open();
     if (record.sittings++ == 0) {
         LearnTheRopes();
     } else {
@@ -45,7 +47,7 @@ void Contender::LearnTheRopes() {
 void Contender::ReachMenu() {
     seat.WaitForScene(KorvanMainMenu);
     seat.WaitUntil("the menu", [] { return Seat::CanPress("btn_mm_career") || Seat::CanPress("close_dailybonus"); });
-    seat.game->Step(2 * Seat::settlingSeconds);
+    seat.game->Step(secondsForPopups);
     // The first of these claims the daily bonus.
     for (const char* button : {"closeDailyBonus", "close_dailybonus", "close_limited"}) {
         if (Seat::CanPress(button)) seat.Press(button);

@@ -19,6 +19,9 @@ struct CareerRecord {
 /// Plays the career from the first start, through every screen on the way.
 class Contender {
 public:
+    /// He plays three times a day, by when his energy and the exercises have come back.
+    static constexpr std::chrono::hours betweenSittings{8};
+
     Contender(Seat& seat, CareerRecord& record, FightingStyle style, std::uint64_t seed)
         : seat(seat), record(record), fighter(seat, style, seed), gymnast(seat, seed) {}
 

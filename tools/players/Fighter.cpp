@@ -15,7 +15,7 @@ constexpr double reactionSpread = 0.08;
 /// The opponent's rhythm, from the start of a wind-up: his swing is over, and he may soon begin the next.
 constexpr double swingSeconds = 0.8, openingEnd = 1;
 /// With this much in the gauge, waiting for an opening wastes stamina.
-constexpr float restedStamina = 0.8f;
+constexpr float restedStamina = 0.65f;
 
 /// What he has learnt of each punch: the share of the gauge that it needs, and when the arm is back.
 struct Habit {
@@ -23,7 +23,7 @@ struct Habit {
     float stamina;
     double seconds;
 };
-constexpr Habit habits[] = {{Blow::Jab, 0.25f, 0.5}, {Blow::Hook, 0.4f, 0.65}, {Blow::Uppercut, 0.55f, 0.75}};
+constexpr Habit habits[] = {{Blow::Jab, 0.15f, 0.5}, {Blow::Hook, 0.3f, 0.7}, {Blow::Uppercut, 0.5f, 0.8}};
 
 std::optional<Vec2> PointOf(const InterfaceView& view, std::string_view key) {
     const auto button = Seat::Topmost(view.buttons, key);
@@ -39,6 +39,13 @@ int SecondsOf(const InterfaceView& view, std::string_view clock) {
     if (const auto label = Seat::Topmost(view.labels, clock))
         std::sscanf(label->text.c_str(), "%d:%d", &minutes, &seconds);
     return 60 * minutes + seconds;
+}
+
+/// By the two figures for power, which the screen before the bout compares.
+bool CanWinClinch() {
+    constexpr float leastAdvantage = 1.2f;
+    const BoxerController& own = *KorvanGameInfo::GetInstance().player1BoxerController;
+    return own.boxerInfo->Power() >= leastAdvantage * own.opponent->boxerInfo->Power();
 }
 
 } // namespace
@@ -107,7 +114,7 @@ void Fighter::WatchForWindUp() {
 
 bool Fighter::Box(const Glance& seen) {
     if (dodgeAt) return Time::RealNow() >= *dodgeAt && Dodge(*seen.dodgeKey);
-    if (const std::optional<Vec2> key = seen.clinchKey ? seen.clinchKey : seen.rageKey) {
+    if (const std::optional<Vec2> key = seen.clinchKey && CanWinClinch() ? seen.clinchKey : seen.rageKey) {
         seat.game->Tap(*key);
         glances.front().clinchKey = glances.front().rageKey = std::nullopt;
         return true;
@@ -124,10 +131,12 @@ bool Fighter::Dodge(Vec2 key) {
 }
 
 bool Fighter::Punch(float stamina) {
-    const Habit& habit = habits[nextHabit];
+    // With a full gauge a light punch would waste what it regains meanwhile.
+    const bool isRested = style.isPatient && stamina > restedStamina;
+    const Habit& habit = isRested ? habits[std::size(habits) - 1] : habits[nextHabit];
     if (style.isPatient) {
         const double sinceWindUp = Time::Now() - lastWindUp;
-        const bool isOpening = sinceWindUp > openingEnd ? stamina > restedStamina : sinceWindUp > reactionSeconds;
+        const bool isOpening = sinceWindUp > openingEnd ? isRested : sinceWindUp > reactionSeconds;
         if (!isOpening || stamina < habit.stamina || Time::Now() < balancedAt) return false;
     }
     Throw(*seat.game, habit.blow, whims() % 2 == 0 ? Hand::Left : Hand::Right);

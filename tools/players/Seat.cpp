@@ -36,8 +36,8 @@ void Seat::Click(const std::string& name, double seconds) {
     game->Tap(last->point);
 }
 
-void Seat::Press(const std::string& name) {
-    Click(name);
+void Seat::Press(const std::string& name, double seconds) {
+    Click(name, seconds);
     game->Step(settlingSeconds);
 }
 

@@ -26,7 +26,7 @@ public:
     /// Waits until the widget takes a press and has come to rest, then clicks it.
     void Click(const std::string& name, double seconds = 10);
     /// Clicks, and lets what follows come to rest.
-    void Press(const std::string& name);
+    void Press(const std::string& name, double seconds = 10);
     /// Drags the list under `grip` upwards until the widget takes a press, or the longest list would be at its end.
     void ScrollTo(std::string_view name, Vec2 grip);
 

@@ -25,9 +25,6 @@ struct PlayerOptions : TrialOptions {
     }
 };
 
-/// He plays three times a day.
-constexpr std::chrono::hours betweenSittings{8};
-
 void PrintBout(const std::string& opponent, const BoutResult& result) {
     const std::shared_ptr<BoxerInfo> player = KorvanSqlite::GetInstance().GetPlayerInfo();
     const char* loss = result.wentTheDistance ? "lost on time" : "knocked out";
@@ -40,10 +37,11 @@ void PrintBout(const std::string& opponent, const BoutResult& result) {
 void PlaySitting(PlayerOptions options, CareerRecord& record) {
     constexpr int seedsForCareer = 1000;
     options.seed = options.seed * seedsForCareer + record.sittings;
-    options.wallStart += record.sittings * betweenSittings;
+    options.wallStart += record.sittings * Contender::betweenSittings;
     const auto play = [&](Seat& seat) {
         Contender contender(seat, record, styles.at(options.style), options.seed);
         contender.onBout = PrintBout;
+        seat.game->Open();
         contender.PlaySitting();
     };
     const int status = InOwnProcess([&] {

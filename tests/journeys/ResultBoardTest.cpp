@@ -87,5 +87,16 @@ TEST_F(ResultBoard, GoingTheDistancePaysNothingAndTheSameOpponentIsNext) {
     });
 }
 
+TEST_F(ResultBoard, TheClinchKeyPressedAfterTheBellLeavesTheBoardAlone) {
+    Fight({.roundSeconds = 2}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetCurrentHealth(0.1f * Player1().boxerInfo->Health());
+        WaitUntil("the bell", [&] { return TimesPosted(GameEvent::GameOver) == 1; });
+        game->Click("clinch");
+        EXPECT_EQ(TimesPosted(GameEvent::PlayerClinch), 0);
+        WaitForBoard();
+    });
+}
+
 } // namespace
 } // namespace Zembra::Korvan

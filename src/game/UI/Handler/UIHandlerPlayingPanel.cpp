@@ -18,6 +18,8 @@ void OnClinchKey() {
     const KorvanGameInfo& gameInfo = KorvanGameInfo::GetInstance();
     if (gameInfo.player1BoxerController->ragePunching || gameInfo.player2BoxerController->ragePunching) return;
     if (BoxerClinch::GetInstance().started) return;
+    // The key outlasts the bell, and the end of a clinch would bring the fight panel back over the result.
+    if (!gameInfo.player1BoxerController->isEnable) return;
 
     if (const Ref<SceneObject> key = SceneObject::Find("clinch")) UITapClinch::ShowKey(*key, false);
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_clinching_time);

@@ -65,13 +65,14 @@ TEST_F(SelectionJourney, TheRingTheRoundsAndTheBoxersAreChosen) {
         EXPECT_EQ(KorvanPref::GetInstance().roundTime.Get(), 180);
         EXPECT_EQ(TextOf("namepanel01/name"), "Champ");
         EXPECT_EQ(TextOf("namepanel02/name"), "Milky Tibbs");
-        EXPECT_EQ(TextOf("power/rightLow"), "36");
+        const std::string power = std::to_string(static_cast<int>(Database().GetBoxer(2)->Power));
+        EXPECT_EQ(TextOf("power/rightLow"), power);
         EXPECT_EQ(TextOf("power/right"), "");
         Shot("boxers");
 
         Press("arrows01");
-        EXPECT_EQ(TextOf("power/right"), "36") << "a tie is the higher figure";
-        EXPECT_EQ(TextOf("power/left"), "36");
+        EXPECT_EQ(TextOf("power/right"), power) << "a tie is the higher figure";
+        EXPECT_EQ(TextOf("power/left"), power);
         Press("inv_arrows03");
         Press("inv_arrows04");
         EXPECT_TRUE(CanPress("locked1")) << "the list wraps to its last boxer";

@@ -230,5 +230,20 @@ TEST_F(GymJourney, AFirstVisitIsInstructedAndThePauseOffersTheInstructionAgain) 
     }
 }
 
+TEST_F(GymJourney, ThePauseStaysBehindWhenTheInstructionAndTheWayOutArePressedAtOnce) {
+    Launch(Exercise(ExerciseType::Sandbag), [&] {
+        WaitForStart();
+        Press("pause01");
+        const std::vector<InterfaceView::Target> buttons = Interface::Look().buttons;
+        for (const auto phase : {FingerEvent::Phase::Down, FingerEvent::Phase::Up}) {
+            Input::Feed({phase, 0, Topmost(buttons, "btngymTu")->point});
+            Input::Feed({phase, 1, Topmost(buttons, "btn03")->point});
+            game->RunFrame();
+        }
+        WaitForScene("KorvanMainMenu");
+        EXPECT_EQ(Time::Scale(), 1);
+    });
+}
+
 } // namespace
 } // namespace Zembra::Korvan

@@ -80,6 +80,10 @@ void UIHandlerPausePanel::OnCreate() {
     Commander::GetInstance().Execute<HelpShow>(false);
 }
 
+void UIHandlerPausePanel::OnDestroy() {
+    Time::SetScale(1);
+}
+
 void UIHandlerPausePanel::HideFlames() {
     player1RageWidgets.HideEffect(fx1);
     player2RageWidgets.HideEffect(fx2);

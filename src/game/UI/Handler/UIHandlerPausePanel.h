@@ -37,6 +37,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A pause that begins while the scene is being left must not reach into the next.
+    void OnDestroy() override;
     void OnPauseButton();
     void EndPause(void (UIHandlerPausePanel::*wayOut)());
 };

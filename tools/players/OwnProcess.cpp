@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <iostream>
 
 namespace Zembra::Korvan {
@@ -22,6 +23,7 @@ int InOwnProcess(const std::function<bool()>& work) {
     }
     int status = -1;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) std::cerr << strsignal(WTERMSIG(status)) << std::endl;
     return status;
 }
 

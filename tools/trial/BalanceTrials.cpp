@@ -44,11 +44,8 @@ void PlaySitting(PlayerOptions options, CareerRecord& record) {
         seat.game->Open();
         contender.PlaySitting();
     };
-    const int status = InOwnProcess([&] {
-        options.Play(play);
-        return true;
-    });
-    if (status != 0) throw std::runtime_error(fmt::format("Sitting {} failed.", record.sittings));
+    if (options.PlayInOwnProcess(play) != 0)
+        throw std::runtime_error(fmt::format("Sitting {} failed.", record.sittings));
 }
 
 } // namespace

@@ -13,6 +13,10 @@ const struct {
 } subcommands[] = {
     {"bouts", "The stored player meets some opponents again and again", DeclareBouts},
     {"career", "A new player plays from the first start to the last title", DeclareCareer},
+    {"random", "A player does anything at any moment, over many launches", DeclareRandom},
+    {"memory", "Shows that bout after bout takes no more memory", DeclareMemory},
+    {"kills", "Kills the game while it saves, and starts it again", DeclareKills},
+    {"damage", "Plays on damaged files, a full disk and a read-only folder", DeclareDamage},
 };
 
 } // namespace

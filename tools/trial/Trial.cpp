@@ -1,6 +1,7 @@
 #include "trial/Trial.h"
 
 #include "host/core/Log.h"
+#include "players/OwnProcess.h"
 
 #include <CLI/App.hpp>
 
@@ -24,6 +25,13 @@ void TrialOptions::Play(const std::function<void(Seat&)>& play) const {
         throw std::runtime_error(error.what() + ("\n" + Seat::DescribeScreen()));
     }
     if (!Faults::All().empty()) throw std::runtime_error("The game recorded a fault: " + Faults::All().front());
+}
+
+int TrialOptions::PlayInOwnProcess(const std::function<void(Seat&)>& play) const {
+    return InOwnProcess([&] {
+        Play(play);
+        return true;
+    });
 }
 
 } // namespace Zembra::Korvan

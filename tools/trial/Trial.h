@@ -14,6 +14,10 @@ using Trial = std::function<int()>;
 /// Each declares its subcommand's options, and answers what to run when it is chosen.
 Trial DeclareBouts(CLI::App& command);
 Trial DeclareCareer(CLI::App& command);
+Trial DeclareRandom(CLI::App& command);
+Trial DeclareMemory(CLI::App& command);
+Trial DeclareKills(CLI::App& command);
+Trial DeclareDamage(CLI::App& command);
 
 /// The options of a trial that starts the game once.
 struct TrialOptions {
@@ -25,6 +29,8 @@ struct TrialOptions {
     /// Starts the engine, with no scene yet, and runs `play`. Throws, with what the screen showed, when that does; and
     /// when the game has recorded a fault.
     void Play(const std::function<void(Seat&)>& play) const;
+    /// The same in a process of its own, which prints what is thrown. Answers the wait status: 0 when all went well.
+    int PlayInOwnProcess(const std::function<void(Seat&)>& play) const;
 };
 
 } // namespace Zembra::Korvan

@@ -1,0 +1,205 @@
+// Starts the game on a data folder that something is wrong with: see docs/trials.md.
+
+#include "game/Data/KorvanPref.h"
+#include "game/Utils/R.h"
+#include "host/core/Files.h"
+#include "players/OwnProcess.h"
+#include "players/Veteran.h"
+#include "trial/Trial.h"
+
+#include <CLI/App.hpp>
+#include <fmt/format.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+namespace Zembra::Korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.json"};
+constexpr const char *doubleRewards = "Props000/btn101", *gymVip = "Props002/btn101";
+
+void Require(bool holds, const std::string& complaint) {
+    if (!holds) throw std::runtime_error(complaint);
+}
+
+/// While it lasts, no file of this process takes another byte.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& /*folder*/) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+/// While it lasts, the folder cannot be written. For that the process gives up root's privileges, if it has them.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : path(std::move(folder)) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        Require(syscall(SYS_capset, &header, none) == 0, "The privileges cannot be given up.");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() { fs::permissions(path, fs::perms::owner_all); }
+
+private:
+    std::string path;
+};
+
+std::string Truncated(std::string bytes) {
+    return bytes.substr(0, bytes.size() * 3 / 5);
+}
+
+std::string Garbage(std::string bytes) {
+    std::ranges::generate(bytes, [dice = std::minstd_rand()]() mutable { return static_cast<char>(dice()); });
+    return bytes;
+}
+
+std::vector<std::string> ContentsOf(const std::string& folder) {
+    std::vector<std::string> contents;
+    for (const char* file : savedFiles) contents.push_back(Files::Read(folder + "/" + file).value_or(""));
+    return contents;
+}
+
+/// One case, on a folder of its own.
+class Mishap {
+public:
+    Mishap(std::string name, std::string shotFolder) : name(std::move(name)), shotFolder(std::move(shotFolder)) {
+        options.dataFolder = folder.Path();
+    }
+
+    void DamageFile(const std::string& file, std::string (*damage)(std::string)) {
+        SaveVeteran();
+        const std::string path = folder.Path() + "/" + file;
+        const std::string damaged = damage(Files::Read(path).value());
+        Files::Replace(path, damaged);
+        Launch([&](Seat& seat) {
+            seat.game->Open();
+            AwaitNotice(seat, file);
+            Shot();
+            if (file != "prefs.json") return GoShopping(seat);
+            seat.WaitForScene(R::Scene::KorvanPlaying); // He is taught again.
+            Require(KorvanPref::GetInstance().coefTrainingTimes == 2, "A special that he has bought does nothing.");
+        });
+        Require(Files::Read(path + ".damaged") == damaged, "The damaged file has not been kept.");
+    }
+
+    /// A `Refusal` keeps a folder from being written.
+    template <class Refusal>
+    void RefuseWritesInPlay() {
+        SaveVeteran();
+        Launch([&](Seat& seat) {
+            seat.game->Open();
+            Veteran::ReachMenu(seat);
+            const std::vector<std::string> saved = ContentsOf(folder.Path());
+            {
+                const Refusal refusal(folder.Path());
+                GoShopping(seat);
+                AwaitNotice(seat, "saved");
+            }
+            Shot();
+            Require(ContentsOf(folder.Path()) == saved, "The saved files have changed.");
+            Require(KorvanPref::GetInstance().coefPlayReward == 1, "He was given what could not be paid.");
+            Faults::Clear(); // A write that fails is one.
+
+            seat.Press(doubleRewards);
+            Require(KorvanPref::GetInstance().coefPlayReward == 2, "The game does not save again when it can.");
+        });
+    }
+
+    template <class Refusal>
+    void RefuseWritesAtStart() {
+        const auto isTold = [&] {
+            try {
+                const Refusal refusal(folder.Path());
+                options.Play([](Seat&) {});
+            } catch (const std::system_error& error) {
+                fmt::print("{}: {}\n", name, error.what());
+                return true;
+            }
+            return false;
+        };
+        Require(InOwnProcess(isTold) == 0, "The game started without a word.");
+    }
+
+private:
+    void Launch(const std::function<void(Seat&)>& play) const {
+        Require(options.PlayInOwnProcess(play) == 0, "The launch failed.");
+    }
+
+    void SaveVeteran() const {
+        Launch([](Seat& seat) {
+            Veteran::Save(3);
+            seat.game->Open();
+            Veteran::ReachMenu(seat);
+            for (const char* button : {"btn12", gymVip}) seat.Press(button);
+        });
+    }
+
+    static void GoShopping(Seat& seat) {
+        Veteran::ReachMenu(seat);
+        for (const char* button : {"btn12", doubleRewards}) seat.Press(button);
+    }
+
+    static void AwaitNotice(Seat& seat, const std::string& words) {
+        seat.WaitUntil("a notice", [&] { return Seat::TextOf("overlay").find(words) != std::string::npos; });
+    }
+
+    void Shot() const {
+        fmt::print("{}: {}\n", name, Seat::TextOf("overlay"));
+        if (!shotFolder.empty()) Renderer::Screenshot(shotFolder + "/" + name + ".png");
+    }
+
+    std::string name, shotFolder;
+    TemporaryFolder folder;
+    TrialOptions options;
+};
+
+} // namespace
+
+Trial DeclareDamage(CLI::App& command) {
+    const auto shots = std::make_shared<std::string>();
+    command.add_option("--shots", *shots, "Save a picture of each notice in this folder")->type_name("DIR");
+
+    return [shots] {
+        int failures = 0;
+        const auto attempt = [&](const std::string& name, const std::function<void(Mishap&)>& befall) {
+            try {
+                Mishap mishap(name, *shots);
+                befall(mishap);
+            } catch (const std::exception& error) {
+                fmt::print("FAILED: {}: {}\n", name, error.what());
+                ++failures;
+            }
+        };
+        for (const std::string file : savedFiles) {
+            attempt("truncated " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Truncated); });
+            attempt("garbage " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Garbage); });
+        }
+        attempt("full disk at the start", &Mishap::RefuseWritesAtStart<FullDisk>);
+        attempt("full disk in play", &Mishap::RefuseWritesInPlay<FullDisk>);
+        attempt("read-only folder at the start", &Mishap::RefuseWritesAtStart<ReadOnlyFolder>);
+        attempt("read-only folder in play", &Mishap::RefuseWritesInPlay<ReadOnlyFolder>);
+        return failures == 0 ? 0 : 1;
+    };
+}
+
+} // namespace Zembra::Korvan

@@ -13,6 +13,8 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int channelCount = 24;
+/// The mixer adds its channels up and clips the sum, so each leaves room for the others.
+constexpr float headroom = 0.6f;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void SoundDevice::Play(const void* player, AudioClip& clip, float volume, bool l
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     players[static_cast<std::size_t>(channel)] = player;
-    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * headroom * MIX_MAX_VOLUME));
     Mix_PlayChannel(channel, clip.samples.get(), loop ? -1 : 0);
 }
 

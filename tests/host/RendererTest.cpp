@@ -78,6 +78,16 @@ TEST_F(RendererTest, TransparentThingsDrawBySortOrderAndThenFromFarToNear) {
     EXPECT_NEAR(Renderer::Capture().At(100, 100).r, 255 * 0.8f * 0.2f, 1);
 }
 
+TEST_F(RendererTest, AFeatheredSurfaceHidesWhatIsDrawnBehindItExceptWhereItIsClear) {
+    const std::shared_ptr<Material> lock = Flat({1, 0, 0, 0.8f});
+    lock->blend = Material::Blend::Feathered;
+    AddSquare({100, 100, 0}, lock);
+    AddSquare({100, 100, 5}, Flat({0, 1, 0, 0.8f}))->sortOrder = 1;
+    EXPECT_NEAR(Renderer::Capture().At(100, 100).r, 255 * 0.8f, 1);
+    lock->color.a = 0;
+    EXPECT_NEAR(Renderer::Capture().At(100, 100).g, 255 * 0.8f, 1);
+}
+
 TEST_F(RendererTest, OnlyFrontFacesShowAlsoWhenMirrored) {
     AddSquare({100, 100, 0}, Flat(red.ToColor()))->Owner().SetLocalScale({-100, 100, 100});
     AddSquare({300, 100, 0}, Flat(red.ToColor()))->Owner().SetLocalEuler({0, 180, 0});

@@ -8,7 +8,8 @@ namespace Zembra::inline Host {
 class Material : public Resource {
 public:
     enum class Shader { Lit, Unlit };
-    enum class Blend { Opaque, Cutout, Alpha, Additive };
+    /// `Feathered` blends like `Alpha`, but hides what is drawn behind it later: for solid things with soft edges.
+    enum class Blend { Opaque, Cutout, Alpha, Feathered, Additive };
 
     /// A .json file, or a model's material: "Models/boxer#1".
     static std::shared_ptr<Material> Load(const std::string& path);
@@ -22,7 +23,7 @@ public:
     void SetColor(std::string_view property, Color value);
     void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
 
-    bool IsTransparent() const { return blend == Blend::Alpha || blend == Blend::Additive; }
+    bool IsTransparent() const { return blend != Blend::Opaque && blend != Blend::Cutout; }
 
     std::string name; ///< Its file's name, or the name it has in its model.
     Shader shader = Shader::Lit;

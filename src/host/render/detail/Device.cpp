@@ -104,7 +104,7 @@ void Device::Draw(const DrawList& list, std::span<const DrawList::Call> calls, c
         }
         Switch(GL_BLEND, material.IsTransparent());
         Switch(GL_CULL_FACE, call.mesh && !material.doubleSided);
-        glDepthMask(!material.IsTransparent());
+        glDepthMask(!material.IsTransparent() || material.blend == Material::Blend::Feathered);
         if (!call.mesh) {
             looseStream.Bind();
             DrawStream(call.first, call.count);

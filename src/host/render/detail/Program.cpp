@@ -136,6 +136,8 @@ void main() {
 #if CUTOUT
     if (result.a < 0.5) discard;
     result.rgb *= tint.a / result.a;
+#elif FEATHERED
+    if (result.a < 0.05) discard;
 #endif
 #if !TRANSPARENT
     result.a = 1.0;
@@ -167,7 +169,8 @@ std::string Switches(const Program::Variant& variant) {
         {"GLOSSY", variant.shading == Glossy},
         {"BLUR", variant.shading == Blur},
         {"CUTOUT", variant.blend == Cutout},
-        {"TRANSPARENT", variant.blend == Alpha || variant.blend == Additive},
+        {"FEATHERED", variant.blend == Feathered},
+        {"TRANSPARENT", variant.blend != Opaque && variant.blend != Cutout},
         {"ADDITIVE", variant.blend == Additive},
         {"TEXTURED", variant.textured},
         {"SINGLE", variant.posing == Program::Posing::Single},

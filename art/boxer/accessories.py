@@ -5,8 +5,9 @@ from boxer import cloth, motifs
 from boxer.cloth import BLACK, BLUE, GOLD, RED, WHITE
 from boxer.meshing import face_normals, joined, surface
 from boxer.painting import Texels, coat
-from boxer.sculpt import bell, blend, carve, ellipsoid, ramp, trim
+from boxer.sculpt import bell, blend, carve, ellipsoid, trim
 from boxer.unwrap import cube_charts, islands, pack
+from common.maths import ramp
 
 _COLOURS = ((WHITE, BLUE), (RED, WHITE), (BLUE, WHITE), (BLACK, GOLD))  # Main and trim.
 
@@ -49,19 +50,20 @@ def _groin_guard_trim(p):
     return ramp(y, .36, .38) + motifs.stamp(motifs.star, x / .2, (y + .02) / .2) * (z > .4)
 
 
-_PIECES = {"MouthGuard": (_mouth_guard, _mouth_guard_trim), "HandWrap": (_hand_wrap, _hand_wrap_trim),
-           "GroinProtecter": (_groin_guard, _groin_guard_trim)}
+_PIECES = {"MouthGuard": (_mouth_guard, _mouth_guard_trim, _COLOURS),
+           "HandWrap": (_hand_wrap, _hand_wrap_trim, _COLOURS),
+           "GroinProtecter": (_groin_guard, _groin_guard_trim, _COLOURS[:1])}
 
 
 def models():
     """(id, mesh, texture) of each piece in each of its colours."""
-    for kind, (field, trimming) in _PIECES.items():
+    for kind, (field, trimming, colourings) in _PIECES.items():
         mesh = surface(field, (-1, -1, -1), (1, 1, 1), .016, 4000)
         pieces = islands(mesh, cube_charts(face_normals(mesh)))
         pack(pieces)
         mesh = joined(pieces)
         texels = Texels(mesh, field, 512, .008)
         light = .95 - .6 * texels.occlusion(.2), ramp(texels.top_light(), .5, 1)
-        for number, (main, trim_colour) in enumerate(_COLOURS, 1):
+        for number, (main, trim_colour) in enumerate(colourings, 1):
             colours = coat(main, trim_colour, trimming(texels.p))
             yield f"{kind}_{number:02}", mesh, texels.image(cloth.lit(colours, light, .25))

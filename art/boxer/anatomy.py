@@ -1,8 +1,9 @@
 """The bare parts of the body as fields, in metres and in the rest pose."""
 import numpy as np
 
-from boxer.sculpt import blend, carve, ellipsoid, length, limb, loft, mirrored, muscle, trim, unit
+from boxer.sculpt import blend, carve, ellipsoid, limb, loft, mirrored, muscle, trim
 from boxer.skeleton import JOINT
+from common.maths import length, unit
 
 SHOULDER = JOINT["L UpperArm"]
 ELBOW_REACH = length(JOINT["L Forearm"] - SHOULDER)

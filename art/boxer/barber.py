@@ -1,4 +1,4 @@
-"""Grows hair on a head: the mesh and the grey texture, to be tinted by the hair colour, of any `Style`."""
+"""Grows hair on a head: the mesh and the pale texture, to be tinted by the hair colour, of any `Style`."""
 from dataclasses import dataclass
 from typing import Callable
 
@@ -6,12 +6,14 @@ import numpy as np
 
 from boxer.meshing import centres, joined, surface
 from boxer.painting import Texels
-from boxer.sculpt import noise, ramp, trim
+from boxer.sculpt import noise, trim
 from boxer.unwrap import cube_charts, islands, pack
+from common.maths import ramp
 
 FILM = .17  # Centimetres by which the thinnest hair clears the skin.
 _HEAD_MIDDLE = (0, 8, 2)
 _MARGIN = .7  # The mesh runs on past the outline, where the texture is clear.
+_PIGMENT = (.88, .76, .64)  # Under the game's raw hair colours: grey comes out ash brown, yellow honey.
 
 
 @dataclass(frozen=True)
@@ -47,4 +49,4 @@ def grow(style, scalp, low, high, voxel, count, texture_size):
         density = style.density(texels.p)
         grey *= .55 + .45 * density  # Roots are darker.
         alpha *= np.clip(density + .7 * density * (1 - density) * noise(*texels.p.T * 5), 0, 1)
-    return mesh, texels.image(np.repeat(grey[:, None], 3, 1), alpha)
+    return mesh, texels.image(np.outer(grey, _PIGMENT), alpha)

@@ -5,9 +5,9 @@ import numpy as np
 from boxer import anatomy, gear, weights
 from boxer.meshing import centres, face_normals, joined, reflected, surface
 from boxer.painting import Texels
-from boxer.sculpt import unit
 from boxer.skin import GRAIN
 from boxer.unwrap import islands, pack
+from common.maths import unit
 
 
 

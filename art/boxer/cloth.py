@@ -2,7 +2,8 @@
 import numpy as np
 
 from boxer.painting import coat
-from boxer.sculpt import bell, noise, ramp
+from boxer.sculpt import bell, noise
+from common.maths import ramp
 
 RED, CRIMSON, ORANGE, YELLOW, GOLD = "#d2232a", "#7e1220", "#f0731c", "#f5cd2a", "#dba832"
 GREEN, OLIVE, LIME, TEAL, SKY = "#178a48", "#66713e", "#9ad62c", "#12a0a0", "#6cc0ee"

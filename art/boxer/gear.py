@@ -2,7 +2,8 @@
 import numpy as np
 
 from boxer.anatomy import WRIST_REACH, arm_space
-from boxer.sculpt import bell, blend, carve, curve, ellipsoid, loft, mirrored, noise, ramp, strand, trim
+from boxer.sculpt import bell, blend, carve, curve, ellipsoid, loft, mirrored, noise, strand, trim
+from common.maths import ramp
 
 CUFF_START, CUFF_END, WRAP_START = -.072, .008, -.098  # Along the arm from the wrist.
 WAIST_TOP, WAIST_BOTTOM, HEM = 1.105, 1.03, .635

@@ -5,7 +5,8 @@ from boxer import cloth, gear, motifs
 from boxer.cloth import (BLACK, BLUE, BROWN, CREAM, CRIMSON, GOLD, GREEN, LIME, NAVY, OLIVE, ORANGE, PINK, PURPLE, RED,
                          SILVER, SKY, TEAL, WHITE, YELLOW)
 from boxer.painting import coat
-from boxer.sculpt import bell, noise, ramp
+from boxer.sculpt import bell, noise
+from common.maths import ramp
 
 DESIGNS = [  # Name, leather, palm, cuff, trim, pattern and its colour, badge.
     ("Classic Red", RED, RED, RED, WHITE, None, None, None),

@@ -3,7 +3,8 @@ import numpy as np
 
 from boxer import head
 from boxer.barber import FILM, Style, grow
-from boxer.sculpt import blend, curve, ellipsoid, limb, loft, mirrored, noise, ramp, strand, trim
+from boxer.sculpt import blend, curve, ellipsoid, limb, loft, mirrored, noise, strand, trim
+from common.maths import ramp
 
 _HAIRLINE = [(0, 16.3), (22, 16.5), (40, 16.9), (50, 15.2), (58, 12.4), (69, 11.2), (73, 8.0), (82, 7.8), (86, 11.2),
              (102, 11.2), (116, 7.0), (135, 4.6), (180, 3.8)]  # Degrees round from the brow, and height.
@@ -36,8 +37,10 @@ def _curls(p):
 
 
 def _combed_back(p):
-    meridian = np.arctan2(p[:, 0], p[:, 1] - 8)
-    return .7 * noise(meridian * 26, p[:, 2] * .2) + .5 * noise(meridian * 9 + 20, p[:, 2] * .1)
+    """Strands run back over the crown and then straight down to the nape."""
+    x, y, z = p.T
+    meridian = np.arctan2(x, np.hypot(np.maximum(y - 8, 0), np.minimum(z - 3, 0)))
+    return .7 * noise(meridian * 26, (y - z) * .2) + .5 * noise(meridian * 9 + 20, (y - z) * .1)
 
 
 def _on_skull(x, degrees, lift):

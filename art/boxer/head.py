@@ -5,9 +5,10 @@ import numpy as np
 
 from boxer import anatomy
 from boxer.meshing import centres, joined, surface
-from boxer.sculpt import bell, blend, carve, curve, ellipsoid, limb, loft, mirrored, probe, ramp, strand, trim, unit
+from boxer.sculpt import bell, blend, carve, curve, ellipsoid, limb, loft, mirrored, probe, strand, trim
 from boxer.skeleton import JOINT
 from boxer.unwrap import islands, pack
+from common.maths import ramp, unit
 
 METRE = 100
 EYE_X, EYE_Y, MOUTH_Y = 3.5, 9.0, 1.35

@@ -9,10 +9,10 @@ from boxer import pictures, skeleton
 from boxer.looks import build
 from boxer.painting import save
 from common import glb
-from common.content import CONTENT
+from common.content import CONTENT, write_atlas
 
 _ENLARGED = {"Hair_08": 1.02}  # The game scales this one up as it puts it on.
-_HAIR_FINISH = {"shader": "Lit", "blend": "Alpha", "_Shininess": 0.3, "_Specular": 0.13, "_Rim": 0.35}
+_HAIR_FINISH = {"shader": "Lit", "blend": "Feathered", "_Shininess": 0.3, "_Specular": 0.13, "_Rim": 0.35}
 
 
 def _write_json(path, value):
@@ -68,8 +68,8 @@ def _write_heads(looks):
             template(f"{face}/{name.split('_')[0]}/{name}", renderer)
 
 
-def _write_atlas(path, sprites):
-    _write_json(f"{path}/atlas", {"density": 2, "borders": {}})
+def _write_sprites(path, sprites):
+    write_atlas(path, {})
     for name, image in sprites:
         save(image, CONTENT / path / f"{name.lower()}.png")
 
@@ -77,8 +77,8 @@ def _write_atlas(path, sprites):
 def write(looks):
     _write_body(looks)
     _write_heads(looks)
-    _write_atlas("UI/Public_05", pictures.icons(looks))
-    _write_atlas("UI/Public_09", pictures.portraits(looks))
+    _write_sprites("UI/Public_05", pictures.icons(looks))
+    _write_sprites("UI/Public_09", pictures.portraits(looks))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,9 @@ import numpy as np
 from scipy import ndimage, sparse
 from skimage.measure import marching_cubes
 
-from boxer.sculpt import probe, sample, unit
+from boxer.sculpt import probe, sample
 from common.glb import Mesh
+from common.maths import unit
 
 _CACHE = Path(__file__).parents[2] / ".cache" / "boxer"
 _COARSE = 4  # Voxels to a step of the first pass, which only finds where the surface is.
@@ -80,7 +81,8 @@ def _decimate(mesh, count):
     if not result.exists():
         _CACHE.mkdir(parents=True, exist_ok=True)
         np.savez(source, positions=mesh.positions * scale, triangles=mesh.triangles, count=count)
-        subprocess.run(["blender", "-b", "-t", "2", "--factory-startup", "--python-exit-code", "1", "--python",
+        # One thread: with more, the result depends on how they share the work.
+        subprocess.run(["blender", "-b", "-t", "1", "--factory-startup", "--python-exit-code", "1", "--python",
                         Path(__file__).with_name("blender_decimate.py"), "--", source, result],
                        check=True, stdout=subprocess.DEVNULL)
         source.unlink()

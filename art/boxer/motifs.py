@@ -5,10 +5,11 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 from scipy import ndimage
 
-from boxer.sculpt import curve, unit
+from boxer.sculpt import curve
+from common.maths import unit
+from common.picture import TITLE
 
 _SIZE = 512
-_FONT = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf"
 BARE = 0  # As an ink, it wipes.
 
 
@@ -44,7 +45,7 @@ class Pen:
         self.shape([*(spine + side), *(spine - side)[::-1]], ink)
 
     def text(self, words, centre, height, ink=255):
-        font = ImageFont.truetype(_FONT, round(height * _SIZE * .7))
+        font = ImageFont.truetype(TITLE, round(height * _SIZE * .7))
         where = (np.array(centre) * (1, -1) + 1) * _SIZE / 2
         ImageDraw.Draw(self.image).text(tuple(where), words, ink, font, anchor="mm")
 

@@ -7,7 +7,8 @@ from PIL import Image, ImageColor
 from scipy import ndimage
 
 from boxer.raster import rasterise
-from boxer.sculpt import length, probe, ramp, sample, unit
+from boxer.sculpt import probe, sample
+from common.maths import length, ramp, unit
 
 _PADDING = 12  # Texels by which an island's colours run on past its edge.
 _KEY_LIGHT = unit((0, 0.85, 0.5))

@@ -5,7 +5,7 @@ from boxer import accessories
 from boxer.studio import photograph
 
 _ICON_SIZE, _PORTRAIT_SIZE = 160, 192
-_BROWN, _DARK_BROWN = "#6b4630", "#3d2b22"
+_BROWN, _DARK_BROWN = "#7a5c4b", "#453935"
 _HAIR_COLOURS = ("#808080", "#f4bd39", "#f47339", "#f4363c", "#800080", "#252525")  # As the game tints them.
 _SITTER, _SITTER_TONE = "Face_01", "Body_02"
 
@@ -75,12 +75,15 @@ def icons(looks):
 
 
 def portraits(looks):
-    """(name, image) of the layers of a portrait, all in one frame: a head, then beard, moustache and hair."""
+    """(name, image) of the layers of a portrait, all in one frame: a head, then beard, moustache and hair.
+
+    The game tints all but the head with the boxer's hair colour.
+    """
     for face in looks.faces:
         for tone in looks.layers["Skin"]:
             yield f"{tone}-{face}", _shot(_bust(looks, face, tone), _PORTRAIT_VIEW, _PORTRAIT_SIZE)
     holdouts = [mesh for mesh, _ in _bust(looks)]
     for name, model in {**looks.hair, **looks.whiskers[_SITTER]}.items():
-        yield name, _shot([_dyed(model, _DARK_BROWN)], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
+        yield name, _shot([model], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
     for name in ("Hair_01", "Beard_01", "Moustache_01"):
         yield name, Image.new("RGBA", (_PORTRAIT_SIZE, _PORTRAIT_SIZE))

@@ -6,7 +6,8 @@ import numpy as np
 from boxer import anatomy, skin
 from boxer.head import EYE_X, EYE_Y, ear, near_seam, skull, to_body
 from boxer.painting import Texels, coat, rgb
-from boxer.sculpt import bell, curve, noise, ramp
+from boxer.sculpt import bell, curve, noise
+from common.maths import ramp
 
 _TEXTURE_SIZE = 1024
 _GRAIN = .045

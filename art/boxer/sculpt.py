@@ -4,24 +4,11 @@ from scipy import ndimage
 from scipy.interpolate import PchipInterpolator
 from scipy.spatial.transform import Rotation
 
+from common.maths import length, ramp, unit
+
 _LATTICE = np.random.default_rng(7).uniform(-1, 1, (48, 48, 48))
 _TETRAHEDRON = np.array([[1, -1, -1], [-1, -1, 1], [-1, 1, -1], [1, 1, 1]])
 _CHUNK = 16384  # Points at a time, so that a field's intermediate arrays stay in the cache.
-
-
-def length(vectors):
-    return np.sqrt(np.einsum("...i,...i", vectors, vectors))
-
-
-def unit(vectors):
-    vectors = np.asarray(vectors, float)
-    return vectors / (length(vectors)[..., None] + 1e-12)
-
-
-def ramp(value, start, end):
-    """Eases from 0 at `start` to 1 at `end`; either may be the greater."""
-    t = np.clip((value - start) / (end - start), 0, 1)
-    return t * t * (3 - 2 * t)
 
 
 def bell(value, width):

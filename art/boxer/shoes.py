@@ -4,7 +4,8 @@ import numpy as np
 from boxer import cloth, gear, motifs
 from boxer.cloth import BLACK, BLUE, BROWN, CREAM, GOLD, GREEN, ORANGE, PURPLE, RED, SILVER, WHITE, YELLOW
 from boxer.painting import coat
-from boxer.sculpt import bell, curve, noise, ramp
+from boxer.sculpt import bell, curve, noise
+from common.maths import ramp
 
 DESIGNS = [  # Name, leather, toe and heel, trim, laces, sole, pattern, badge.
     ("Classic Red", RED, RED, WHITE, WHITE, WHITE, None, None),

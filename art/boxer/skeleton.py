@@ -32,8 +32,6 @@ _LEFT = {
 HEIGHT = 1.86
 GLOVE_LENGTH = 0.21  # From the wrist to the glove's tip, along the arm.
 GLOVE_RADIUS = 0.082
-HEAD_CENTRE = np.array([0, 1.725, 0.02])
-HEAD_RADIUS = 0.115
 CHIN = np.array([0, 1.60, 0.10])
 HEEL_Z, TOE_TIP_Z = -0.09, 0.19
 

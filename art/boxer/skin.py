@@ -4,7 +4,8 @@ from PIL import Image
 
 from boxer import cloth, gear
 from boxer.painting import coat, rgb
-from boxer.sculpt import bell, curve, length, mirrored, noise, ramp
+from boxer.sculpt import bell, curve, mirrored, noise
+from common.maths import length, ramp
 
 TONES = {  # Crease, shadow, middle and highlight.
     "Body_01": ("#663626", "#a2694c", "#c4906c", "#dab28e"),

@@ -6,7 +6,7 @@ from scipy.spatial.transform import Rotation
 
 from boxer.painting import to_image
 from boxer.raster import rasterise
-from boxer.sculpt import unit
+from common.maths import unit
 
 _OVERSAMPLING = 2
 _KEY = unit((-.45, .55, .75))

@@ -3,7 +3,7 @@ import numpy as np
 
 from boxer import anatomy, motifs
 from boxer.painting import rgb
-from boxer.sculpt import ramp
+from common.maths import ramp
 
 _INK, _OPACITY = "#10161f", .86
 

@@ -5,7 +5,8 @@ from boxer import cloth, gear, motifs
 from boxer.cloth import (BLACK, BLUE, CREAM, CRIMSON, GOLD, GREEN, LIME, NAVY, OLIVE, ORANGE, PINK, PURPLE, RED, SILVER,
                          SKY, TEAL, WHITE, YELLOW)
 from boxer.painting import coat
-from boxer.sculpt import bell, noise, ramp
+from boxer.sculpt import bell, noise
+from common.maths import ramp
 
 DESIGNS = [  # Name, satin, waistband, trim, pattern and its colour, badge, the word on the waistband.
     ("Classic Red", RED, WHITE, WHITE, None, None, None, "KORVAN"),

@@ -6,7 +6,7 @@ from scipy.sparse.csgraph import connected_components
 from scipy.sparse.linalg import splu
 
 from boxer.meshing import face_normals, incidence, subset
-from boxer.sculpt import length, unit
+from common.maths import length, unit
 
 _GRID = 256  # Cells across the texture while packing; islands stay at least two cells apart.
 _FLATTENING_ROUNDS = 40

@@ -2,8 +2,8 @@
 import numpy as np
 
 from boxer import anatomy, gear
-from boxer.sculpt import ramp
 from boxer.skeleton import BONES, JOINT
+from common.maths import ramp
 
 _OTHER_SIDE = {"L ": "R ", "R ": "L "}
 

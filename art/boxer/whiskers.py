@@ -3,7 +3,8 @@ import numpy as np
 
 from boxer.barber import FILM, Style, grow
 from boxer.head import MOUTH_Y
-from boxer.sculpt import blend, curve, ellipsoid, mirrored, noise, ramp, strand, trim
+from boxer.sculpt import blend, curve, ellipsoid, mirrored, noise, strand, trim
+from common.maths import ramp
 
 
 def _combed_down(p):

@@ -20,8 +20,8 @@ FLAT = GUARD.but(
 SITTING = FLAT.but(
     hips=(0, 0.15, -0.42), pelvis=(-42, -8, 0), chest=(-22, -14, -15), head=(20, -6, -6),
     l_fist=At(0.22, 0.50, 0.02), l_elbow=(1, -0.5, -0.3), l_twist=50,
-    r_fist=At(-0.66, 0.09, -0.62), r_elbow=(-0.4, 0.6, -0.6), r_twist=20,
-    l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.09, 0.03, -0.24), r_sole=(16, -17, -62))
+    r_fist=At(-0.72, 0.10, -0.55), r_elbow=(-0.4, 0.6, -0.6), r_twist=20,
+    l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.09, 0.055, -0.24), r_sole=(16, -17, -62))
 
 KNEELING = SITTING.but(
     hips=(-0.03, 0.48, -0.26), pelvis=(28, -18, 0), chest=(56, -4, -12), head=(48, 0, 0),

@@ -6,6 +6,7 @@ from scipy.interpolate import PchipInterpolator
 
 from clips.pose import SIDES, At
 from clips.rig import BOXER
+from common.maths import ramp
 
 FRAME_RATE = 40
 STEP_HEIGHT = 0.04
@@ -39,7 +40,7 @@ class Motion:
 
     def settling(self, pose, seconds):
         """Eases into `pose` over the last `seconds`."""
-        return self.mixed(still(pose, self.length), _smooth((self.times - self.length) / seconds + 1))
+        return self.mixed(still(pose, self.length), ramp((self.times - self.length) / seconds + 1))
 
     def despite_fade(self, pose):
         """Overacts the start, so that a blow still snaps while the game fades the clip in over `pose`."""
@@ -47,11 +48,6 @@ class Motion:
         overacted = rest.mixed(self, 1 / np.clip(self.times / FADE, 0.4, 1))
         kept = {name: values for name, values in self.channels.items() if name.endswith(("foot", "sole", "hips"))}
         return Motion(self.times, {**overacted.channels, **kept})
-
-
-def _smooth(x):
-    x = np.clip(x, 0, 1)
-    return x * x * (3 - 2 * x)
 
 
 def _rows(poses, rig):
@@ -74,7 +70,7 @@ def keyed(*keys, lag=None, rig=BOXER):
     key_times, poses = zip(*keys)
     length = key_times[-1]
     times = np.linspace(0, length, round(length * FRAME_RATE) + 1)
-    inside = _smooth(np.minimum(times, length - times) / 0.15)
+    inside = ramp(np.minimum(times, length - times) / 0.15)
     channels = {}
     for name, rows in _rows([poses[0], *poses, poses[-1]], rig).items():
         curve = PchipInterpolator([-1, *key_times, length + 1], rows)
@@ -100,7 +96,7 @@ def stepping(motion, cycles, velocity, lift, roll=0.0, lead="l", gap=0.5, airbor
     for side in SIDES:
         phase = (cycles * motion.times / motion.length - (0 if side == lead else gap)) % 1
         swing, stance = np.minimum(phase / airborne, 1), np.maximum(phase - airborne, 0) / (1 - airborne)
-        along = _smooth(swing) - stance - 0.5
+        along = ramp(swing) - stance - 0.5
         offsets[f"{side}_foot"] = along[:, None] * stride + np.outer(np.sin(np.pi * swing), (0, lift, 0))
         heel = PchipInterpolator([0, 0.1, airborne, airborne + 0.12, 0.78, 1], [0.85, 1, -0.45, 0, 0, 0.85])
         offsets[f"{side}_sole"] = np.outer(heel(phase), (roll, 0, 0))

@@ -5,6 +5,7 @@ from scipy.spatial.transform import Rotation
 from boxer import skeleton
 from clips.pose import SIDES
 from common.glb import Track
+from common.maths import unit
 
 X, Y, Z = np.eye(3)
 STRAIGHTEST = 0.997  # Share of a limb's length that it may span; a fully straight joint has no direction.
@@ -14,10 +15,6 @@ FOREARM_TWIST_SHARE = 0.4
 # Thighs hang from the spine and clavicles from the neck, but ride on the pelvis and the chest: they are keyed in
 # position too.
 CARRIER = {**skeleton.PARENT, "L Thigh": "Pelvis", "R Thigh": "Pelvis", "L Clavicle": "Spine1", "R Clavicle": "Spine1"}
-
-
-def _unit(vectors):
-    return vectors / np.linalg.norm(vectors, axis=-1, keepdims=True)
 
 
 def _about(axis, degrees):
@@ -30,17 +27,17 @@ def _trunk_turn(angles):
 
 
 def _frame(along, hinge):
-    along = _unit(along)
-    third = _unit(np.cross(along, hinge))
+    along = unit(along)
+    third = unit(np.cross(along, hinge))
     return Rotation.from_matrix(np.stack([along, np.cross(third, along), third], axis=-1))
 
 
 def _middle_joint(start, target, upper, lower, towards):
     """Bends a limb `towards` a direction. Returns its middle joint, its end and the axis of the bend."""
-    axis = _unit(target - start)
+    axis = unit(target - start)
     span = np.linalg.norm(target - start, axis=1, keepdims=True)
     span = np.clip(span, abs(upper - lower) + 0.05, (upper + lower) * STRAIGHTEST)
-    hinge = _unit(np.cross(towards, axis))
+    hinge = unit(np.cross(towards, axis))
     along = (upper ** 2 - lower ** 2 + span ** 2) / (2 * span)
     return start + axis * along + np.cross(axis, hinge) * np.sqrt(upper ** 2 - along ** 2), start + axis * span, hinge
 
@@ -155,7 +152,7 @@ class Rig:
                                                  self._length(fore, hand) + self.fist,
                                                  chest.apply(channels[f"{side}_elbow"]))
         rest_hinge = np.cross(self.joints[fore] - self.joints[upper], self.elbow_fold)
-        along, twist = _unit(fist - place[fore]), sign * channels[f"{side}_twist"][:, 0]
+        along, twist = unit(fist - place[fore]), sign * channels[f"{side}_twist"][:, 0]
         untwisted = self._point(fore, hand, along, hinge, rest_hinge)
         turn[upper] = self._point(upper, fore, place[fore] - place[upper], hinge, rest_hinge)
         turn[fore] = _about(along, twist * FOREARM_TWIST_SHARE) * untwisted

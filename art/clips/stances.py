@@ -14,7 +14,7 @@ GUARD = STAND.but(
 # Both gloves up against the brow, elbows in, chin down.
 SHELL = GUARD.but(
     hips=(0, 0.89, -0.06), pelvis=(8, -26, 0), chest=(23, -8, 0), head=(24, -2, 0), shrug=11,
-    l_fist=(0.125, 1.735, 0.215), r_fist=(-0.085, 1.735, 0.215), **both(elbow=(0.05, -1, 0.4), twist=-35))
+    l_fist=(0.125, 1.80, 0.235), r_fist=(-0.085, 1.80, 0.235), **both(elbow=(0.05, -1, 0.4), twist=-35))
 
 # The gloves have dropped and the legs are gone.
 GROGGY = GUARD.but(

@@ -6,7 +6,7 @@ import numpy as np
 from scipy.spatial.transform import Rotation
 
 from common import glb
-from common.rays import unit
+from common.maths import unit
 
 
 def place(grid, at=(0, 0, 0), yaw=0, pitch=0, roll=0):

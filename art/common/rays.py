@@ -7,6 +7,8 @@ from pathlib import Path
 
 import numpy as np
 
+from common.maths import unit
+
 _HIT = np.dtype([("distance", "f4"), ("u", "f4"), ("v", "f4"), ("triangle", "i4")])
 _MOST_LAYERS = 16
 _STEP_PAST = 1e-3
@@ -25,11 +27,6 @@ def _library():
 
 def _pointer(array):
     return array.ctypes.data_as(ctypes.c_void_p)
-
-
-def unit(vectors):
-    vectors = np.asarray(vectors, float)
-    return vectors / np.maximum(np.linalg.norm(vectors, axis=-1, keepdims=True), 1e-12)
 
 
 class Tracer:

@@ -51,7 +51,8 @@ def dummy():
     points = meshes["newHead"].positions
     points[:, 1] += 0.4 * np.maximum((points[:, 1] - centre[1]) / 0.24, 0) ** 8
     bone = glb.Node("bone")
-    return glb.Node("dummy", children=[bone, *(glb.Node(name, mesh=mesh, skin=[bone]) for name, mesh in meshes.items())])
+    parts = [glb.Node(name, mesh=mesh, skin=[bone]) for name, mesh in meshes.items()]
+    return glb.Node("dummy", children=[bone, *parts])
 
 
 def write_bundle(name, pictures):
@@ -71,7 +72,8 @@ def main():
     for name, picture in textures.items():
         picture.save(FOLDER / "Textures" / f"{name}.png", optimize=True)
     cube = grids.box((1, 1, 1))
-    for model in (shape("cube", cube, BLUE), shape("ball", [grids.ball(0.5, 20)], ORANGE), shape("slab", cube, GREY), dummy()):
+    ball = [grids.ball(0.5, 20)]
+    for model in (shape("cube", cube, BLUE), shape("ball", ball, ORANGE), shape("slab", cube, GREY), dummy()):
         glb.write(FOLDER / "Models/Dev" / f"{model.name}.glb", model)
     write_bundle("TempBundle", {"Body_01": chequers(64, 4, ORANGE)})
 

@@ -1,10 +1,11 @@
 """Paints the effects' textures. All are white or grey where a template gives the colour."""
-from pathlib import Path
-
 import numpy as np
 from PIL import Image
 
-FOLDER = Path(__file__).resolve().parents[2] / "content/Textures/Effects"
+from common.content import CONTENT
+from common.maths import ramp
+
+FOLDER = CONTENT / "Textures/Effects"
 
 
 def grid(size):
@@ -13,28 +14,23 @@ def grid(size):
     return np.meshgrid(steps, -steps)
 
 
-def smoothstep(start, end, value):
-    share = np.clip((value - start) / (end - start), 0, 1)
-    return share * share * (3 - 2 * share)
-
-
 def drop():
     """A bead that flies upwards: a round head with a glint, and a thin tail."""
     x, y = grid(64)
     head = 0.35
     width = 0.6 * np.clip((y + 1) / (head + 1), 1e-3, 1) ** 1.2
     reach = np.hypot(x / width, np.maximum(y - head, 0) / 0.6)
-    glint = smoothstep(0.6, 0, np.hypot(x + 0.15, y - 0.5))
-    return 0.72 + 0.28 * glint, smoothstep(1, 0.65, reach) * smoothstep(-1, -0.3, y)
+    glint = ramp(np.hypot(x + 0.15, y - 0.5), 0.6, 0)
+    return 0.72 + 0.28 * glint, ramp(reach, 1, 0.65) * ramp(y, -1, -0.3)
 
 
 def mist():
     """A puff of fine spray."""
     x, y = grid(128)
     random = np.random.default_rng(3)
-    specks = sum(smoothstep(random.uniform(0.02, 0.045), 0.005, np.hypot(x - cx, y - cy))
+    specks = sum(ramp(np.hypot(x - cx, y - cy), random.uniform(0.02, 0.045), 0.005)
                  for cx, cy in random.normal(0, 0.33, (110, 2)))
-    fade = smoothstep(1, 0.1, np.hypot(x, y))
+    fade = ramp(np.hypot(x, y), 1, 0.1)
     return 1, np.clip(0.4 * fade + specks, 0, 1) * fade
 
 
@@ -43,7 +39,7 @@ def impact():
     x, y = grid(128)
     radius, angle = np.hypot(x, y), np.arctan2(y, x)
     rays = np.abs(np.cos(angle * 4.5)) ** 8 * (0.75 + 0.25 * np.sin(angle * 4 + 1))
-    return 1, np.maximum(smoothstep(1, 0.3, radius / (0.3 + 0.7 * rays)), 0.5 * smoothstep(0.7, 0, radius))
+    return 1, np.maximum(ramp(radius / (0.3 + 0.7 * rays), 1, 0.3), 0.5 * ramp(radius, 0.7, 0))
 
 
 def flame():
@@ -53,14 +49,14 @@ def flame():
     rise = np.clip((y - root) / (1 - root), 0, 1)
     width = 0.62 * (1 - rise) ** 0.9 + 1e-3
     reach = np.hypot((x - 0.22 * rise * np.sin(rise * 6)) / width, np.minimum(y - root, 0) / 0.58)
-    return 1, smoothstep(1, 0.35, reach)
+    return 1, ramp(reach, 1, 0.35)
 
 
 def trail():
     """Speed lines that run from left to right."""
     _, y = grid(64)
     lines = 0.7 + 0.3 * np.cos(y * 11)
-    return 1, lines * smoothstep(1, 0.35, np.abs(y))
+    return 1, lines * ramp(np.abs(y), 1, 0.35)
 
 
 def main():

@@ -4,7 +4,7 @@ from .glyphs import CHECK
 from .palette import CHARCOAL, GOLD, GREEN, INK, ORANGE, PAPER, RED, SLATE, STEEL, WHITE, darker, lighter, mix
 from .shapes import box, chamfered, oval, polygon, slanted, sunburst
 from .sprite import Sprite, icon
-from .svg import blur, clip, fill, line, place, radial, text
+from .svg import clip, fill, line, place, radial, text
 
 BUTTON_SIZE = (132, 48)
 # Slanted pieces have no top or bottom border: stretched as a whole, their edges stay straight.
@@ -55,18 +55,10 @@ def _header():
                   fill(slanted(0, 0, 124, 44), (lighter(RED, 0.08), darker(RED, 0.2))) + slashes, (14, 0, 34, 0))
 
 
-def _tile(name, colour):
-    """A tall menu key with room for a picture and a caption."""
-    face = clip(fill(sunburst(80, 64, 170), WHITE, 0.06) + fill(box(0, 112, 160, 60), INK, 0.78),
-                slanted(2, 1, 156, 154))
-    return Sprite(f"UI/Kit.{name}", 160, 160, _raised(lambda drop: slanted(2, 1 + drop, 156, 154), colour) + face)
-
-
 SPRITES = [
     *(_button(f"UI/Kit.button_{name}", colour) for name, colour in BUTTON_COLOURS.items()),
-    *(_round_button(f"UI/Kit.round_{name}", colour) for name, colour in BUTTON_COLOURS.items()),
+    *(_round_button(f"UI/Kit.round_{name}", BUTTON_COLOURS[name]) for name in ("red", "green", "neutral")),
     _button("UI/Kit.button_disabled", SLATE),
-    *(_tile(f"tile_{name}", BUTTON_COLOURS[name]) for name in ("red", "gold", "neutral")),
     _button("UI/Kit.UI_anniu_juse", ORANGE),
     _button("UI/Kit.UI_guanggao_anniu", SLATE),
     _button("UI/Public_02.button_10_9@48,18,131,35", GREEN),
@@ -81,10 +73,8 @@ SPRITES = [
     _frame("card_gold", (mix(CHARCOAL, ORANGE, 0.2), CHARCOAL), GOLD, cut=10),
     _frame("well", INK, SLATE, cut=6, opacity=0.7),
     Sprite("UI/Kit.outline", 48, 48, line(chamfered(2, 2, 44, 44, 9), WHITE, 3, cap="butt"), (14,) * 4),
-    Sprite("UI/Kit.shadow", 96, 96, blur(fill(box(20, 20, 56, 56), "#000000"), 7), (40,) * 4),
     Sprite("UI/Kit.white", 8, 8, fill(box(0, 0, 8, 8), WHITE), (2,) * 4),
     Sprite("UI/Kit.slant", 96, 40, fill(slanted(0, 0, 96, 40), WHITE), (10, 0, 10, 0)),
-    Sprite("UI/Kit.pill", 48, 24, fill(box(0, 0, 48, 24, 12), WHITE), (12, 0, 12, 0)),
     Sprite("UI/Kit.fade_down", 8, 64, fill(box(0, 0, 8, 64), (WHITE, CLEAR))),
     Sprite("UI/Kit.fade_right", 64, 8, fill(box(0, 0, 64, 8), (WHITE, CLEAR), across=True)),
     Sprite("UI/Kit.band", 128, 8, fill(box(0, 0, 128, 8), (CLEAR, WHITE, WHITE, WHITE, CLEAR), across=True)),
@@ -93,7 +83,6 @@ SPRITES = [
     Sprite("UI/Kit.bar_fill", 240, 12, fill(slanted(0, 0, 240, 12), (WHITE, "#f0f0f0", "#b4b4b4"))),
     Sprite("UI/Kit.pointer", 24, 14, fill(polygon((0, 0), (24, 0), (12, 14)), WHITE)),
     icon("UI/Kit.dot", fill(oval(50, 50, 46), WHITE), 16),
-    icon("UI/Kit.disc", fill(oval(50, 50, 49), WHITE), 96),
     icon("UI/Kit.circle", line(oval(50, 50, 45), WHITE, 7), 96),
     icon("UI/Kit.glow", radial(oval(50, 50, 50), WHITE, "#ffffff90", "#ffffff28", CLEAR), 96),
     icon("UI/Kit.rays", clip(radial(oval(50, 50, 50), WHITE, "#ffffff70", CLEAR), sunburst(50, 50, 60)), 160),

@@ -127,13 +127,6 @@ def door():
             + fill(oval(47, 60, 2.8), GOLD))
 
 
-def podium():
-    steps = ((5, 58, SILVER, "2"), (65, 68, ORANGE, "3"), (35, 42, GOLD, "1"))
-    return place(star(), 50, 20, 36) + "".join(
-        solid(colour, box(x, top, 30, 92 - top, 2), depth=3, detail=text(rank, x + 15, top + 13, 24, INK, lean=False))
-        for x, top, colour, rank in steps)
-
-
 def tag(words, colour=RED):
     """A short caption on a plate, to hang on a corner of another drawing."""
     return solid(colour, box(6, 24, 88, 52, 12), ink=4.5) + text(words, 50, 50, 50 if len(words) < 4 else 40)

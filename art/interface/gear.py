@@ -1,8 +1,8 @@
 """Boxing gear, each piece drawn in a 100 by 100 box."""
 
-from .palette import BLUE, GOLD, INK, LEATHER, PAPER, RED, SILVER, SLATE, STEEL, WHITE, darker, lighter
+from .palette import BLUE, GOLD, INK, LEATHER, PAPER, RED, SILVER, STEEL, WHITE, darker, lighter
 from .shapes import box, oval, polygon, spikes
-from .svg import fill, line, place, solid, text
+from .svg import fill, line, place, solid
 
 
 def gloss(outline, width=4):
@@ -108,9 +108,3 @@ def hand_wrap():
     return (solid(PAPER, "M36 64H92L86 74L92 84H36Z", depth=2, detail=fill(box(68, 60, 8, 30), RED))
             + solid(PAPER, oval(38, 52, 32), depth=5)
             + line("M38 52a4 4 0 0 1 8 0a9 9 0 0 1-18 0a14 14 0 0 1 28 0a19 19 0 0 1-38 0a23 23 0 0 1 30-22", INK, 2.2))
-
-
-def groin_guard():
-    return (solid(RED, "M10 32H90C92 54 76 58 68 60C64 78 58 88 50 88C42 88 36 78 32 60C24 58 8 54 10 32Z", depth=5,
-                  detail=line("M36 44Q38 70 50 78Q62 70 64 44", INK, 2))
-            + solid(PAPER, box(8, 18, 84, 18, 5), depth=3, detail=text("K", 50, 27, 16, SLATE)))

@@ -93,11 +93,9 @@ SPRITES = [
       for name, drawing in {"block": BLOCK_KEY, "dodge": DODGE_KEY, "clinch": CLINCH_KEY, "rage": RAGE_KEY}.items()),
     icon("UI/Bout.key_pause", fill(oval(50, 50, 44), INK, 0.75) + line(oval(50, 50, 44), PAPER, 5)
          + fill(box(34, 30, 11, 40) + box(55, 30, 11, 40), PAPER), 48),
-    icon("UI/Bout.key_tap", key(place(ripple(GOLD), 43, 27, 36) + place(finger(), 50, 52, 58), "TAP!", GOLD, RED), 128),
     icon("UI/Bout.rage_fire", _whirl(), 128),
     icon("UI/Bout.rage_gauge", _rage_gauge(), 88),
     icon("UI/Bout.rage_ring", line(RAGE_TRACK, ORANGE, 9) + line(RAGE_TRACK, GOLD, 3), 88),
-    icon("UI/Bout.rage_flame", emblems.flame(), 48),
     _clock_plate(),
     _portrait_frame("portrait_red", RED),
     _portrait_frame("portrait_blue", BLUE),

@@ -6,11 +6,13 @@ only the middle 800 by 480 always shows.
 
 import random
 
+from common.content import CONTENT
+
 from . import figure, gear
 from .lettering import LOGO_SIZE, logo
 from .palette import BLUE, CHARCOAL, GOLD, INK, ORANGE, PAPER, RED, SLATE, WHITE, darker, lighter
 from .shapes import box, oval, polygon, slanted, spikes, sunburst
-from .sprite import CONTENT, render
+from .sprite import render
 from .svg import backlit, blur, clip, fade, fill, line, place, radial, shadowed
 
 WIDTH, HEIGHT = 1120, 600

@@ -1,10 +1,12 @@
 """UI/Public_12 and UI/Public_10: what the shop sells and the daily bonus gives."""
 
+from common.content import CONTENT
+
 from . import emblems, gear, money
 from .palette import BLUE, GOLD, GREEN, INK, SILVER
 from .shapes import chamfered, oval
 from .skills import RAGE_PUNCHES, SKILLS, tile
-from .sprite import CONTENT, Sprite, icon
+from .sprite import Sprite, icon
 from .svg import clip, line, photo, place, radial
 
 SIZE = 120

@@ -1,20 +1,18 @@
 """Turns drawings into the PNG files and atlas.json of content/UI/."""
 
 import io
-import json
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
-from pathlib import Path
 from typing import NamedTuple
 
 import numpy as np
 from PIL import Image
 from scipy import ndimage
 
+from common.content import CONTENT, DENSITY, write_atlas
+
 from .svg import place
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
-DENSITY = 2  # Pixels for each interface unit.
 OVERSAMPLING = 2  # Filters and masks leave hard edges at the final size.
 PALETTE_FROM_BYTES = 20_000  # Larger files are reduced to 256 colours.
 WORKERS = 3
@@ -65,8 +63,6 @@ def write_atlases(sprites, wanted):
         atlas, name = sprite.path.split(".")
         borders.setdefault(atlas, {}).update({name: sprite.border} if sprite.border else {})
     for atlas, sliced in borders.items():
-        (CONTENT / atlas).mkdir(parents=True, exist_ok=True)
-        rows = ",".join(f"\n  {json.dumps(name)}: {json.dumps(border)}" for name, border in sorted(sliced.items()))
-        (CONTENT / atlas / "atlas.json").write_text(f'{{"density": {DENSITY}, "borders": {{{rows}}}}}\n')
+        write_atlas(atlas, sliced)
     with ThreadPoolExecutor(WORKERS) as pool:
         list(pool.map(_write, (sprite for sprite in sprites if wanted(sprite.path))))

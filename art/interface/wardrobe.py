@@ -51,7 +51,6 @@ CATEGORIES = {
     "shoes": gear.boot(),
     "mouthguard": gear.mouthguard(),
     "handwrap": gear.hand_wrap(),
-    "groinprotecter": gear.groin_guard(),
     "tattofront": _torso(_tattoo(50, 44, 40)),
     "tattoback": _torso(place(emblems.wing(BLUE), 67, 42, 34) + place(emblems.wing(BLUE), 33, 42, 34, mirror=True),
                         back=True),

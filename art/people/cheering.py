@@ -5,7 +5,7 @@ import numpy as np
 from scipy.spatial.transform import Rotation
 
 from common import glb
-from common.rays import unit
+from common.maths import unit
 from people.spectator import BONES
 
 SEAT_HEIGHT = 0.45

@@ -5,13 +5,14 @@ Usage: python3 -m sound.make [TEXT...]   With texts, only sounds with one of the
 
 import sys
 from functools import partial
-from pathlib import Path
+
+from common.content import CONTENT
 
 from . import crowd, cues, foley, master, score
 from .dsp import mix
 from .speech import NUMBERS, announce
 
-FOLDER = Path(__file__).resolve().parents[2] / "content/Sounds"
+FOLDER = CONTENT / "Sounds"
 
 # Loudness in decibels. Sources play at full volume, so this table is the game's mix.
 BLOW, VOICE, EVENT, MUSIC, CUE, SOFT, BED, FAINT = -13, -14, -16, -18, -20, -25, -27, -33

@@ -3,8 +3,9 @@ import numpy as np
 from scipy import ndimage
 
 from common import glb, grids
+from common.maths import ramp, unit
 from common.picture import display, linear, pack, resize
-from common.rays import Tracer, unit
+from common.rays import Tracer
 
 _PAGE_WIDTH = 2048
 _JPEG_QUALITY = 86
@@ -68,8 +69,8 @@ def _lamplight(lamps, tracer, origins, normals, random):
         strength = np.maximum((towards * normals).sum(1), 0) / (distance ** 2 + 0.3)
         strength *= np.clip(1 - (distance / lamp.reach) ** 2, 0, 1)
         if lamp.cone:
-            inside = np.clip(2 * (1 - np.degrees(np.arccos(np.clip(-towards @ lamp.axis, -1, 1))) / lamp.cone), 0, 1)
-            strength *= inside * inside * (3 - 2 * inside)
+            off_axis = np.degrees(np.arccos(np.clip(-towards @ lamp.axis, -1, 1)))
+            strength *= ramp(off_axis, lamp.cone, lamp.cone / 2)
         near = np.flatnonzero(strength * lamp.light.max() > 0.002)
         open_share = np.zeros(len(near))
         for _ in range(_SHADOW_RAYS):

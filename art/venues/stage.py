@@ -5,8 +5,8 @@ from dataclasses import dataclass
 import numpy as np
 
 from common import grids
+from common.maths import unit
 from common.picture import Picture, linear, rgb
-from common.rays import unit
 
 # Parts of the glow texture. A streak is one line across the halo.
 _HALO_UV, _BEAM_UV, _STREAK_UV = (0, 0, 0.5, 1), (0.5, 0, 1, 1), (0, 0.38, 0.5, 0.38)

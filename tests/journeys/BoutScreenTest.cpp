@@ -178,6 +178,17 @@ TEST_F(BoutScreen, TheRageKeyOutlastsItsFire) {
     });
 }
 
+TEST_F(BoutScreen, APortraitHasItsBoxersHairColour) {
+    const auto dye = [](KorvanPlayingSceneParam& param) { param.player2Info->boxer->HairColor = "255,0,0"; };
+    Fight({.arrange = dye}, [&] {
+        WaitForState(GameState::Playing);
+        const auto tint = [](const char* path) { return SceneObject::Find(path)->GetComponent<Sprite>()->color; };
+        for (const char* layer : {"portrait2/hair", "portrait2/beard", "portrait2/moustache"})
+            EXPECT_EQ(tint(layer), (Color{1, 0, 0, 1})) << layer;
+        EXPECT_EQ(tint("portrait2/head"), Colors::white);
+    });
+}
+
 TEST_F(BoutScreen, TheRoundTitleHasATensDigitFromRoundTen) {
     Fight({}, [&] {
         WaitForState(GameState::Playing);

@@ -4,9 +4,10 @@ import numpy as np
 from boxer import skin, weights
 from boxer.meshing import centres, joined, surface
 from boxer.painting import Texels, coat, rgb
-from boxer.sculpt import bell, mirrored, ramp
+from boxer.sculpt import bell, mirrored
 from boxer.unwrap import islands, pack
 from common.glb import Material
+from common.maths import ramp
 from people.girl import figure
 from people.girl.figure import JOINT
 

@@ -2,7 +2,8 @@
 import numpy as np
 
 from boxer import skeleton
-from boxer.sculpt import blend, ellipsoid, limb, loft, mirrored, muscle, ramp, strand, trim
+from boxer.sculpt import blend, ellipsoid, limb, loft, mirrored, muscle, strand, trim
+from common.maths import ramp
 
 _LEFT_AND_MIDDLE = {
     skeleton.ROOT: (0, .97, 0), "Pelvis": (0, .97, 0), "Spine": (0, 1.05, 0), "Spine1": (0, 1.19, 0),

@@ -5,9 +5,10 @@ from boxer import portraiture, skin
 from boxer.head import EYE_X, EYE_Y, METRE, Face, ear, skull
 from boxer.meshing import centres, joined, surface
 from boxer.painting import Texels, coat, rgb
-from boxer.sculpt import bell, blend, carve, curve, ellipsoid, limb, loft, mirrored, noise, ramp, strand, trim
+from boxer.sculpt import bell, blend, carve, curve, ellipsoid, limb, loft, mirrored, noise, strand, trim
 from boxer.unwrap import islands, pack
 from common.glb import Material
+from common.maths import ramp
 from people.girl.body import GOLD, RED, TONE
 
 _SCALE = .93 / METRE

@@ -18,14 +18,6 @@ constexpr std::pair<std::string_view, std::string_view> hairColors[] = {
 
 constexpr float quiffScale = 1.02f;
 
-/// A value that is no colour's name spells the colour itself.
-std::string_view HairColorOf(const Boxer& row) {
-    for (const auto& [name, color] : hairColors) {
-        if (name == row.HairColor) return color;
-    }
-    return row.HairColor;
-}
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -56,6 +48,14 @@ void RenderBoxer::Set(std::shared_ptr<BoxerInfo> info) {
 
 bool RenderBoxer::IsHigh() {
     return AndroidManager::GetInstance().largeThan23();
+}
+
+std::string_view RenderBoxer::HairColorOf(const Boxer& row) {
+    for (const auto& [name, color] : hairColors) {
+        if (name == row.HairColor) return color;
+    }
+    // A value that is no colour's name spells the colour itself.
+    return row.HairColor;
 }
 
 Routine RenderBoxer::Assemble(std::shared_ptr<BoxerInfo> info) {

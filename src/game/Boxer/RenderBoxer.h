@@ -22,6 +22,8 @@ public:
     /// Puts the look on over the next 13 frames, one piece in each. Of two calls the later one wins.
     void Set(std::shared_ptr<BoxerInfo> info);
     static bool IsHigh();
+    /// The colour of his hair and whiskers, written "244,189,57".
+    static std::string_view HairColorOf(const Boxer& row);
 
     /// Places a template on the head bone of `target`, in place of the one of that name. Absent when it is missing.
     static Ref<SceneObject> InitResource(SceneObject& target, const std::string& path, const std::string& newName);

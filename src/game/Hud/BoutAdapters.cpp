@@ -1,6 +1,7 @@
 #include "game/Hud/BoutAdapters.h"
 
 #include "framework/CS/Invariant.h"
+#include "game/Boxer/RenderBoxer.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Game/RoundManager.h"
 #include "game/Hud/PlayingCommands.h"
@@ -55,6 +56,7 @@ void BoxerIconAdapter::BoxerIconUI::Show(const Boxer& boxer) const {
     hair->SetSpriteName(Invariant::ToLower(boxer.Hair));
     beard->SetSpriteName(Invariant::ToLower(boxer.Beard));
     moustache->SetSpriteName(Invariant::ToLower(boxer.Moustache));
+    hair->color = beard->color = moustache->color = StringUtils::ToColor(RenderBoxer::HairColorOf(boxer));
 }
 
 void BoxerIconAdapter::OnStart() {

@@ -11,11 +11,13 @@ namespace {
 
 constexpr int firstOpponent = 2, lastChampion = 51;
 
-/// No more than the scripted player has when he first meets the last champion.
+/// About what the scripted player has when he first meets the last champion.
 void Train() {
     KorvanSqlite::GetInstance().ChangePlayer([](const std::shared_ptr<Player>& player) {
-        player->Power = player->Stamina = player->Health = 135;
-        for (const char* item : {"Gloves_05", "Trunks_10", "Shoes_06", "MouthGuard_03", "HandWrap_04", "Belt_04"})
+        player->Power = player->Stamina = 148;
+        player->Resistance = 118;
+        player->Health = 132;
+        for (const char* item : {"Gloves_10", "Trunks_10", "Shoes_07", "MouthGuard_03", "HandWrap_04", "Belt_07"})
             BoxerInfo(player).SetProp(KorvanSqlite::GetInstance().GetProps(std::string(item)));
         player->Skill1 = Shopper::wantedSkills[0];
         player->Skill2 = Shopper::wantedSkills[1];

@@ -49,7 +49,7 @@ void InputBoxerController::PunchHighOrLow(Strategy highPunch) {
 /// The developer keys; one acts in a frame.
 void InputBoxerController::OnUpdate() {
     using Input::KeyWentUp;
-    if (KeyWentUp("W")) return GameEvent::Post(GameEvent::PlayerClinch);
+    if (KeyWentUp("W") && isEnable) return GameEvent::Post(GameEvent::PlayerClinch);
     if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
     if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);
     if (KeyWentUp("S")) return GameEvent::Post(GameEvent::PlayerBlock);

@@ -193,7 +193,7 @@ Trial DeclareKills(CLI::App& command) {
     command.add_option("--count", options->kills, "How many kills, shared among the errands (default 200)");
 
     return [options] {
-        constexpr double latestShare = 1.2;
+        constexpr double latestShare = 1.5;
         std::mt19937_64 dice(options->seed);
         std::uniform_real_distribution<double> share(0, latestShare);
         int failures = 0;

@@ -27,7 +27,7 @@ public:
     /// The first material, which other renderers may use too; null when there is none.
     std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     void SetMaterial(std::shared_ptr<Material> material);
-    /// The first material, replaced by a copy unless it is one made here, so that a change shows on this renderer alone.
+    /// The first material, replaced by a copy unless it was made here, so that a change shows on this renderer alone.
     Material& OwnMaterial();
 
     /// The box in the world around it as it is posed now.

@@ -34,6 +34,7 @@ TEST_F(GameSounds, TheSettingsSilenceEffectsAndMusicApart) {
 }
 
 TEST_F(GameSounds, ALoopPlaysUntilFiveNewerEffectsCrowdItOut) {
+    sounds.effectCount = 5;
     const auto playFour = [&] {
         for (const char* name : {fx_number_1, fx_number_2, fx_number_3, fx_number_4}) sounds.PlayEffect(name);
     };

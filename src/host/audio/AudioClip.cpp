@@ -1,5 +1,8 @@
 #include "host/audio/AudioClip.h"
 
+#include "host/audio/SoundDevice.h"
+#include "host/core/Scoped.h"
+
 #include <cstring>
 
 namespace Zembra::inline Host {
@@ -30,6 +33,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     auto clip = std::make_shared<AudioClip>();
     clip->file = *file;
     clip->length = static_cast<float>(samples) / static_cast<float>(rate);
+    Scoped<SoundDevice>().Prepare(*clip);
     return clip;
 }
 

@@ -2,11 +2,9 @@
 
 #include "host/resources/Resources.h"
 
-struct Mix_Chunk;
-
 namespace Zembra::inline Host {
 
-/// An Ogg Vorbis file. It is decoded when a sound device first plays it.
+/// An Ogg Vorbis file. With a sound device open, it is decoded in the background as soon as it is loaded.
 class AudioClip : public Resource {
 public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
@@ -17,9 +15,11 @@ public:
 private:
     friend class SoundDevice;
 
+    class Samples;
+
     std::string file;
     float length = 0;
-    std::shared_ptr<Mix_Chunk> samples;
+    std::shared_ptr<Samples> samples;
 };
 
 } // namespace Zembra::inline Host

@@ -16,6 +16,9 @@ public:
 
     void Open();
 
+    /// Starts decoding the clip, so that no frame need wait for that.
+    void Prepare(AudioClip& clip) const;
+
     /// Each player has at most one sound, which a new one replaces.
     void Play(const void* player, AudioClip& clip, float volume, bool loop);
     void Pause(const void* player);

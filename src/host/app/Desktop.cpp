@@ -5,6 +5,7 @@
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
+#include "host/prefs/Prefs.h"
 #include "host/render/Renderer.h"
 #include "host/render/Texture.h"
 #include "host/ui/TextEntry.h"
@@ -76,6 +77,7 @@ private:
         if (std::exchange(minimised, value) == value) return;
         Scoped<SoundDevice>().SetMuted(minimised);
         minimised ? SendLifecycle({"onPause", "onStop"}) : SendLifecycle({"onStart", "onResume"});
+        Prefs::Commit(); // No frame will do it while the window is out of sight.
     }
 
     void HearKey(const SDL_KeyboardEvent& event) {

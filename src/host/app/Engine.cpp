@@ -14,6 +14,8 @@
 #include "host/scene/World.h"
 #include "host/ui/Interface.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <random>
 
@@ -33,10 +35,19 @@ std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
     return roots;
 }
 
+/// Loading a scene takes and frees buffers of megabytes by the dozen. Reusing them is many times quicker than having
+/// the system map fresh pages for each.
+void KeepFreedMemory() {
+    constexpr int largestBuffer = 32 << 20, mostKept = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestBuffer);
+    mallopt(M_TRIM_THRESHOLD, mostKept);
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), simulated(options.wallStart) {
     const std::vector<std::string> roots = ContentRoots(options.extraContent);
+    KeepFreedMemory();
     HostLog::SetEnabled(true);
     Notices::Clear();
     Time::Reset(options.wallStart);

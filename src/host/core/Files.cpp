@@ -1,6 +1,7 @@
 #include "host/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,8 @@ std::optional<std::string> Read(const std::string& file) {
     const Descriptor source(file, O_RDONLY);
     if (source.number < 0) return std::nullopt;
     std::string bytes;
+    if (struct stat status{}; fstat(source.number, &status) == 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[1 << 16];
     while (const ssize_t count = read(source.number, chunk, sizeof chunk)) {
         if (count < 0 && errno != EINTR) return std::nullopt;

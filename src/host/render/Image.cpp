@@ -1,16 +1,13 @@
 #include "host/render/Image.h"
 
-#include "host/core/Faults.h"
+#include "host/render/detail/DecodedImage.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
-#include <memory>
 
 namespace Zembra::inline Host {
 namespace {
@@ -35,15 +32,11 @@ Image::Image(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
 Image Image::Decode(std::string_view bytes, const std::string& source) {
-    int columns = 0, rows = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &columns,
-                              &rows, nullptr, channels),
-        stbi_image_free);
-    if (!decoded) throw ContentError(source + ": the image is damaged");
-    Image image(columns, rows);
-    std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(), image.pixels.size() * channels);
-    image.FlipRows();
+    const DecodedImage decoded(bytes, source);
+    Image image;
+    image.width = decoded.Size().x;
+    image.height = decoded.Size().y;
+    image.pixels.assign(decoded.Pixels().begin(), decoded.Pixels().end());
     return image;
 }
 

@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// From the bytes of a PNG or a JPEG. Throws `ContentError`, naming `source`.
     static std::shared_ptr<Texture> FromEncoded(std::string bytes, std::string source);
-    /// For a `Camera` to draw into. What is drawn there does not show in `Pixels`.
+    /// One that lives on the graphics device alone, for a `Camera` to draw into or for `Stamp`. What is put there does
+    /// not show in `Pixels`, and the rest of it is undefined.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
 
     explicit Texture(Image content);
@@ -32,6 +33,8 @@ public:
     void SetPixels(Image content);
     /// Replaces a block, as `Image::Paste` does.
     void SetPixels(const Image& block, int x, int y);
+    /// Replaces a block on the graphics device alone, which spares a target its copy in memory.
+    void Stamp(Image block, int x, int y) { stamps.push_back({std::move(block), x, y}); }
 
     /// These two must be set before it is first drawn.
     bool hasMipmaps = true;
@@ -39,6 +42,11 @@ public:
 
 private:
     friend class GpuTexture;
+
+    struct Block {
+        Image image;
+        int x, y;
+    };
 
     /// The pixels that it started with.
     Image Decoded() const;
@@ -48,6 +56,7 @@ private:
     std::string encodedSource;
     /// The first row, and the one past the last, that have changed since the last upload.
     mutable std::pair<int, int> changedRows;
+    mutable std::vector<Block> stamps; ///< Those not yet uploaded.
 };
 
 } // namespace Zembra::inline Host

@@ -35,18 +35,12 @@ Image Halved(const Image& image) {
     return half;
 }
 
-/// Readies an image for filtering: a rim of one pixel repeats its edge, and clear pixels take their neighbours'
-/// colour, which would otherwise be darkened by them.
+/// Readies an image for filtering: a rim of one pixel repeats its edge.
 Image Rimmed(const Image& image) {
     Image rimmed(image.width + 2, image.height + 2);
     for (int y = -1; y <= image.height; ++y) {
         for (int x = -1; x <= image.width; ++x) {
-            Pixel pixel = image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
-            if (pixel.a == 0) {
-                pixel = Mean(image, x - 1, y - 1, 3);
-                pixel.a = 0;
-            }
-            rimmed.At(x + 1, y + 1) = pixel;
+            rimmed.At(x + 1, y + 1) = image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
         }
     }
     return rimmed;
@@ -65,21 +59,23 @@ Image ImageOf(const GlyphBitmap& bitmap) {
 } // namespace
 
 struct Pages::Page {
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Image(pageSize, pageSize));
+    std::shared_ptr<Texture> texture = Texture::CreateTarget(pageSize, pageSize);
     std::vector<stbrp_node> nodes{pageSize};
     stbrp_context packer{};
 
     Page() {
         texture->hasMipmaps = false;
-        stbrp_init_target(&packer, pageSize, pageSize, nodes.data(), pageSize);
+        Empty();
     }
+
+    void Empty() { stbrp_init_target(&packer, pageSize, pageSize, nodes.data(), pageSize); }
 
     std::optional<Patch> Take(const Image& rimmed) {
         stbrp_rect place{};
         place.w = rimmed.width;
         place.h = rimmed.height;
         if (stbrp_pack_rects(&packer, &place, 1) == 0) return std::nullopt;
-        texture->SetPixels(rimmed, place.x, place.y);
+        texture->Stamp(rimmed, place.x, place.y);
         const Vec4 uv = Vec4(place.x + 1, place.y + 1, place.w - 2, place.h - 2) / float{pageSize};
         return Patch{texture, {uv.x, uv.y, uv.z, uv.w}};
     }
@@ -131,7 +127,11 @@ const Patch& Pages::White() {
 void Pages::Tidy() {
     const bool isNewScene = std::exchange(scene, SceneLoader::CurrentName()) != SceneLoader::CurrentName();
     if (!isNewScene && pages.size() <= mostPages) return;
-    pages.clear();
+    // One is always needed, and a new one is dear.
+    if (!pages.empty()) {
+        pages.resize(1);
+        pages.front()->Empty();
+    }
     sprites.clear();
     glyphs.clear();
     white = {};

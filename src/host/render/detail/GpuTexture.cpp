@@ -1,5 +1,7 @@
 #include "host/render/detail/GpuTexture.h"
 
+#include "host/render/detail/DecodedImage.h"
+
 #include <GLES2/gl2ext.h>
 
 #include <cstring>
@@ -11,12 +13,20 @@ constexpr float anisotropy = 4;
 
 std::uint64_t lastVersion = 0;
 
-Image Premultiplied(Image image) {
-    for (Pixel& pixel : image.pixels) {
+/// Into the bound texture. The pixels are premultiplied where they are.
+void Upload(std::span<Pixel> pixels, glm::ivec2 size, glm::ivec2 corner) {
+    for (Pixel& pixel : pixels) {
         if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        const auto scaled = [alpha = pixel.a](int channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
+        pixel = pixel.a == 0 ? Pixel() : Pixel{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    return image;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Upload(Image block, glm::ivec2 corner) {
+    Upload(block.pixels, {block.width, block.height}, corner);
 }
 
 void SetSampling(const Texture& texture, bool fine) {
@@ -36,20 +46,24 @@ void GpuTexture::Bind(const Texture& texture, bool fine) {
     glBindTexture(GL_TEXTURE_2D, handle);
     const auto [firstRow, endRow] = std::exchange(texture.changedRows, {});
     const glm::ivec2 wanted(texture.Width(), texture.Height());
+    if (size == wanted && firstRow >= endRow && texture.stamps.empty()) return;
+
     if (size != wanted) {
         size = wanted;
-        Image image(size.x, size.y);
-        Guard("texture",
-              [&] { image = Premultiplied(texture.image.pixels.empty() ? texture.Decoded() : texture.image); });
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         SetSampling(texture, fine);
-        Drawn(texture);
+        if (!texture.image.pixels.empty()) {
+            Upload(texture.image, {0, 0});
+        } else if (!texture.encoded.empty()) {
+            Guard("texture", [&] {
+                Upload(DecodedImage(texture.encoded, texture.encodedSource).Pixels(), size, {0, 0});
+            });
+        }
     } else if (firstRow < endRow) {
-        const Image rows = Premultiplied(texture.image.Crop(0, firstRow, size.x, endRow - firstRow));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.pixels.data());
-        Drawn(texture);
+        Upload(texture.image.Crop(0, firstRow, size.x, endRow - firstRow), {0, firstRow});
     }
+    for (auto& [image, x, y] : std::exchange(texture.stamps, {})) Upload(std::move(image), {x, y});
+    Drawn(texture);
 }
 
 void GpuTexture::Drawn(const Texture& texture) {

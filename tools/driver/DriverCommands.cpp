@@ -23,7 +23,9 @@ struct Call {
     }
 
     std::string Name() {
-        std::string name = Text();
+        std::string name;
+        std::getline(arguments >> std::ws, name);
+        name.erase(name.find_last_not_of(" \t") + 1);
         if (name.empty()) throw std::runtime_error("a name is missing");
         return name;
     }
@@ -37,6 +39,8 @@ struct Call {
     }
 
     Vec2 Point() { return {Number(0, 1), Number(0, 1)}; }
+    /// Like a mouse, a finger that is down may leave the window.
+    Vec2 Destination() { return {Number(-1, 2), Number(-1, 2)}; }
 };
 
 constexpr double longestStep = 1e6;
@@ -80,7 +84,7 @@ void Profile(Call& call) {
 
 void Swipe(Call& call) {
     const Vec2 from = call.Point();
-    call.driver.Swipe(from, call.Point());
+    call.driver.Swipe(from, call.Destination());
 }
 
 const std::map<std::string, void (*)(Call&)> commands{
@@ -89,7 +93,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"tap", [](Call& call) { call.driver.Tap(call.Point()); }},
     {"swipe", Swipe},
     {"down", [](Call& call) { call.driver.Down(call.Point()); }},
-    {"move", [](Call& call) { call.driver.Move(call.Point()); }},
+    {"move", [](Call& call) { call.driver.Move(call.Destination()); }},
     {"up", [](Call& call) { call.driver.Up(); }},
     {"key", [](Call& call) { call.driver.Key(call.Name()); }},
     {"type", [](Call& call) { call.driver.Type(call.Text()); }},

@@ -8,6 +8,7 @@
 #include "host/ui/TextEntry.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Zembra::Korvan {
 namespace {
@@ -22,19 +23,21 @@ EngineOptions Simulated(EngineOptions options) {
     return options;
 }
 
-template <class Work>
-double MillisecondsOf(Work work) {
+} // namespace
+
+double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Driver::Timing Percentiles(std::vector<double> times) {
-    std::ranges::sort(times);
-    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+Driver::Timing Driver::Timing::Of(std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return {};
+    std::ranges::sort(milliseconds);
+    const std::size_t count = milliseconds.size();
+    return {milliseconds[count / 2], milliseconds[count * 99 / 100],
+            std::reduce(milliseconds.begin(), milliseconds.end()) / static_cast<double>(count)};
 }
-
-} // namespace
 
 Driver::Driver(EngineOptions options) : engine(Simulated(std::move(options))) {}
 
@@ -52,7 +55,8 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::RunFrame() {
-    if (!HasQuit()) engine.RunFrame(frameSeconds);
+    if (HasQuit()) return;
+    recording ? RecordFrame() : engine.RunFrame(frameSeconds);
 }
 
 void Driver::Click(std::string_view name) {
@@ -131,25 +135,39 @@ bool Driver::PathMatches(std::string_view path, std::string_view name) {
     return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
 }
 
-Driver::Profile Driver::Measure(int frames, bool drawn) {
-    if (frames < 1) throw std::runtime_error("a profile needs at least one frame");
-    Profile profile;
-    std::vector<double> simulation, drawing;
-    const auto draw = [&profile, drawn] {
-        if (!drawn) return;
+Driver::Profile Driver::Measure(int frames) {
+    return Measure(
+        [&] {
+            for (int frame = 0; frame < frames; ++frame) RunFrame();
+        },
+        1);
+}
+
+Driver::Profile Driver::Measure(const std::function<void()>& play, int drawEvery) {
+    recording = Recording{drawEvery};
+    try {
+        play();
+    } catch (...) {
+        recording.reset();
+        throw;
+    }
+    const Recording done = *std::exchange(recording, std::nullopt);
+    return {Timing::Of(done.simulation), Timing::Of(done.drawing), done.largestFrame};
+}
+
+void Driver::RecordFrame() {
+    const auto draw = [&largest = recording->largestFrame] {
         const FrameStats stats = Renderer::DrawFrame();
         Renderer::Finish();
-        profile.largestFrame = {std::max(profile.largestFrame.drawCalls, stats.drawCalls),
-                                std::max(profile.largestFrame.triangles, stats.triangles)};
+        largest = {std::max(largest.drawCalls, stats.drawCalls), std::max(largest.triangles, stats.triangles)};
     };
-    for (int frame = 0; frame < frames; ++frame) {
-        const double whole =
-            MillisecondsOf([&] { engine.RunFrame(frameSeconds, [&] { drawing.push_back(MillisecondsOf(draw)); }); });
-        simulation.push_back(whole - drawing.back());
-    }
-    profile.simulation = Percentiles(simulation);
-    profile.drawing = Percentiles(drawing);
-    return profile;
+    const bool isDrawn = recording->drawEvery > 0 && std::ssize(recording->simulation) % recording->drawEvery == 0;
+    double drawing = 0;
+    const auto drawIfDue = [&] {
+        if (isDrawn) drawing = recording->drawing.emplace_back(MillisecondsOf(draw));
+    };
+    const double whole = MillisecondsOf([&] { engine.RunFrame(frameSeconds, drawIfDue); });
+    recording->simulation.push_back(whole - drawing);
 }
 
 } // namespace Zembra::Korvan

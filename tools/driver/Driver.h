@@ -7,6 +7,9 @@
 
 namespace Zembra::Korvan {
 
+/// How long `work` takes, by the machine's clock.
+double MillisecondsOf(const std::function<void()>& work);
+
 /// Plays the real game without a person: the same scenes and input path, on a simulated clock, with no display or
 /// sound device. Points are screen fractions from the top left. Each input runs the frames that it takes.
 /// What cannot be done throws `std::runtime_error`.
@@ -15,7 +18,9 @@ public:
     static constexpr float frameSeconds = 1.0f / 60;
 
     struct Timing {
-        double p50 = 0, p99 = 0; ///< In milliseconds.
+        double p50 = 0, p99 = 0, mean = 0; ///< In milliseconds.
+
+        static Timing Of(std::vector<double> milliseconds);
     };
     struct Profile {
         Timing simulation, drawing;
@@ -52,14 +57,24 @@ public:
     static InterfaceView Look();
     static bool PathMatches(std::string_view path, std::string_view name);
 
-    /// Runs that many frames, and draws them when `drawn`.
-    Profile Measure(int frames, bool drawn = true);
+    /// Runs and draws that many frames.
+    Profile Measure(int frames);
+    /// Times the frames that `play` runs, and draws every `drawEvery`th of them; none when that is 0.
+    Profile Measure(const std::function<void()>& play, int drawEvery);
 
 private:
+    struct Recording {
+        int drawEvery;
+        std::vector<double> simulation = {}, drawing = {};
+        FrameStats largestFrame = {};
+    };
+
+    void RecordFrame();
     void Touch(FingerEvent::Phase phase, Vec2 point);
 
     Engine engine;
     std::optional<Vec2> finger; ///< Where it is while it is down.
+    std::optional<Recording> recording;
 };
 
 } // namespace Zembra::Korvan

@@ -9,7 +9,7 @@ std::string trace;
 
 struct Lesson : AbsTutorial {
     void OnTutorialStart() override { trace += "+" + Name(); }
-    void OnTutorialEnd() override { trace += "-" + Name(); }
+    void OnEnd() override { trace += "-" + Name(); }
 };
 struct Jab : Lesson {};
 struct Hook : Lesson {};

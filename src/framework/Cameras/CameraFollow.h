@@ -10,9 +10,13 @@ class CameraFollow : public Component {
 public:
     Ref<SceneObject> target;
     float distance = 1;
-    float viewAngle = 20; ///< Degrees below the horizon.
+    float viewAngle = 20;                                     ///< Degrees below the horizon.
+    float zoomSpeed = 0.5f, movingSpeed = 1, rotateSpeed = 1; ///< A layout may set these; they have no effect.
 
-    void Describe(Fields& fields) override { fields("target", target)("distance", distance)("viewAngle", viewAngle); }
+    void Describe(Fields& fields) override {
+        fields("target", target)("distance", distance)("viewAngle", viewAngle);
+        fields("zoomSpeed", zoomSpeed)("movingSpeed", movingSpeed)("rotateSpeed", rotateSpeed);
+    }
 
 private:
     void OnStart() override;

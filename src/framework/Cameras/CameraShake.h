@@ -18,6 +18,7 @@ public:
 
     void Describe(Fields& fields) override;
 
+    float Shake() const { return shake; }
     void SetShake(float value);
 
 private:

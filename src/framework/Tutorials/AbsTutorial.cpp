@@ -17,7 +17,7 @@ void AbsTutorial::EndTutorial() {
     if (!GetDone()) {
         SetDone(1);
         tutorialManager->Unregister(this);
-        OnTutorialEnd();
+        OnEnd();
     }
     if (nextTutorial) {
         nextTutorial->StartTutorial();

@@ -26,9 +26,9 @@ public:
     virtual bool GetDone() const;
 
 protected:
-    /// A skipped step gets neither. (`OnStart` is the component's own start step, which both get.)
+    /// A skipped step gets neither. (`OnStart` is the component's own start step, which every step gets.)
     virtual void OnTutorialStart() = 0;
-    virtual void OnTutorialEnd() = 0;
+    virtual void OnEnd() = 0;
 
     bool HasEnded() const { return hasEnded; }
 

@@ -79,7 +79,7 @@ void AIBoxerBehaviorTree::OnUpdate() {
     currentTime += Time::Delta();
     if (currentTime < updateTime) return;
     currentTime = 0;
-    update1(aiBoxerInput);
+    update1(AiBoxerInput());
 }
 
 std::shared_ptr<RootNode> AIBoxerBehaviorTree::newSimpleAI() const {

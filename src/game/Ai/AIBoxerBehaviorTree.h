@@ -20,6 +20,8 @@ public:
     /// The weights are those of the blackboard now; the leaves read their chances afresh.
     std::shared_ptr<RootNode> newSimpleAI() const;
 
+    AIBoxerInput& AiBoxerInput() { return aiBoxerInput; }
+
 private:
     void OnStart() override;
     void OnUpdate() override;

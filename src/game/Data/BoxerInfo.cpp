@@ -160,7 +160,7 @@ void BoxerInfo::RecoverSuccess() {
 }
 
 void BoxerInfo::NextRound() {
-    const int roundIndex = RoundManager::GetInstance().currentRound;
+    const int roundIndex = RoundManager::GetInstance().CurrentRound();
     const float decay = std::pow(GlobalHelper::RoundRecoverDecay, static_cast<float>(roundIndex));
     SetCurrentHealth(currentHealth + healthRecoverCoef * Health() * GlobalHelper::RoundRecoverHPRatio * decay);
     SetCurrentStamina(Stamina());

@@ -4,17 +4,29 @@
 namespace Zembra::Korvan::GlobalHelper {
 
 // Bout coefficients. Only the two rates of regeneration, as shares of the maximum for each second, are in use.
-inline constexpr float coefAttackJab = 0.4f;
-inline constexpr float coefAttackHook = 0.7f;
-inline constexpr float coefAttackUppercut = 1;
-inline constexpr float coefAttackPowerPunch = 2;
-inline constexpr float coefDefenceDefended = 0.6f;
-inline constexpr float coefDefenceUndefended = 0.1f;
-inline constexpr float coefStamina = 0.3f;
-inline constexpr float coefAnger = 0.1f;
-inline constexpr float coefRecoverStamina = 0.25f;
-inline constexpr float coefRecoverHealth = 0.0025f;
+inline constexpr float COEF_ATTACK_JAB = 0.4f;
+inline constexpr float COEF_ATTACK_HOOK = 0.7f;
+inline constexpr float COEF_ATTACK_UPPERCUT = 1;
+inline constexpr float COEF_ATTACK_POWER_PUNCH = 2;
+inline constexpr float COEF_DEFENCE_DEFENDED = 0.6f;
+inline constexpr float COEF_DEFENCE_UNDEFENDED = 0.1f;
+inline constexpr float COEF_STAMINA = 0.3f;
+inline constexpr float COEF_ANGER = 0.1f;
+inline constexpr float COEF_RECOVER_STAMINA = 0.25f;
+inline constexpr float COEF_RECOVER_HEALTH = 0.0025f;
 inline constexpr float COEF_LOW_HEALTH = 0.8f;
+
+// The names that callers read them by.
+inline constexpr float coefAttackJab = COEF_ATTACK_JAB;
+inline constexpr float coefAttackHook = COEF_ATTACK_HOOK;
+inline constexpr float coefAttackUppercut = COEF_ATTACK_UPPERCUT;
+inline constexpr float coefAttackPowerPunch = COEF_ATTACK_POWER_PUNCH;
+inline constexpr float coefDefenceDefended = COEF_DEFENCE_DEFENDED;
+inline constexpr float coefDefenceUndefended = COEF_DEFENCE_UNDEFENDED;
+inline constexpr float coefStamina = COEF_STAMINA;
+inline constexpr float coefAnger = COEF_ANGER;
+inline constexpr float coefRecoverStamina = COEF_RECOVER_STAMINA;
+inline constexpr float coefRecoverHealth = COEF_RECOVER_HEALTH;
 
 // The clinch's tap bar.
 inline constexpr float ClinchDecPerSec = 10;

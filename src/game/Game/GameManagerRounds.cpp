@@ -174,7 +174,7 @@ void GameManager::GameRest() {
 }
 
 void GameManager::ShowRoundGirl() {
-    const int nextRound = std::min(RoundManager::GetInstance().currentRound + 2, lastRoundCard);
+    const int nextRound = std::min(RoundManager::GetInstance().CurrentRound() + 2, lastRoundCard);
     const auto card = Resources::Load<Texture>("Textures/Brand/Brand_" + std::to_string(nextRound));
     Pooled("roundbrand_01")->GetComponent<MeshRenderer>()->OwnMaterial().SetTexture("_MainTex", card);
 
@@ -199,7 +199,7 @@ void GameManager::EndRest() {
 void GameManager::RoundNextGameSet() {
     GameEvent::Post(GameEvent::RountNext);
     for (const Ref<BoxerController>& boxer : Boxers())
-        Refresh(*boxer->boxerInfo, RoundManager::GetInstance().currentRound);
+        Refresh(*boxer->boxerInfo, RoundManager::GetInstance().CurrentRound());
     GameReady();
     GameEvent::Post(GameEvent::NextRoundRagePunch);
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_spectators);

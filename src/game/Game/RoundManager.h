@@ -23,6 +23,10 @@ public:
     std::vector<RoundStats> roundStats;
     RoundStats::RoundResult finalResult = RoundStats::RoundResult::PLAYER1_KO;
 
+    int RoundCount() const { return roundCount; }
+    float RoundTime() const { return roundTime; }
+    int CurrentRound() const { return currentRound; }
+
     /// That side's counts in the current round, for use within this call; null while there is no round.
     PlayerStats* GetPlayerStats(int side);
     PlayerStats* Player1Stats() { return GetPlayerStats(0); }

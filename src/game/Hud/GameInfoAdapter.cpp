@@ -81,7 +81,7 @@ void GameInfoAdapter::RoundStart() {
     Dev::Log::D("RoundStart");
     Platform::HideAdsBanner();
 
-    const int round = RoundManager::GetInstance().currentRound;
+    const int round = RoundManager::GetInstance().CurrentRound();
     UpdateResult(GetCurrentRound(round));
     UpdateRound(round);
     // The first round's title belongs to the boxers' presentation.

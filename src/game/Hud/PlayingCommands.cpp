@@ -116,7 +116,7 @@ void PlayingScoreBoard::Run() {
 }
 
 void PlayingRoundTitleShow::Run() {
-    int round = RoundManager::GetInstance().currentRound + 1;
+    int round = RoundManager::GetInstance().CurrentRound() + 1;
     if (round < 1 || round > lastTitledRound) round = 1;
 
     for (const char* name : {"showgirlpanel", "round_title", "round_num0_title", "round_num1_title"}) {

@@ -81,7 +81,7 @@ void KnockDown::End() {
     EndTutorial();
 }
 
-void KnockDown::OnTutorialEnd() {
+void KnockDown::OnEnd() {
     goPool->FindComponent<UITapRecover>("UITapRecover")->recoveGuide = false;
     BoxerDistance::GetInstance().isEnable = true;
 }

@@ -13,7 +13,7 @@ protected:
         : key(keyName), text(lesson), textPlace(place) {}
 
     void OnTutorialStart() override;
-    void OnTutorialEnd() override { StopHighlight(); }
+    void OnEnd() override { StopHighlight(); }
 
     const char* key;
 
@@ -44,7 +44,7 @@ private:
 /// Has the player knocked down, for a get-up that he cannot fail.
 class KnockDown : public BoutStep {
     void OnTutorialStart() override;
-    void OnTutorialEnd() override;
+    void OnEnd() override;
     void OnGameEvent(const GameEvent& event) override;
     Routine Recover();
     void End();

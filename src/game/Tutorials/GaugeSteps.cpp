@@ -109,7 +109,7 @@ Routine Punch::FellOpponent() {
     Opponent().SetIsEnable(false);
 }
 
-void Punch::OnTutorialEnd() {
+void Punch::OnEnd() {
     // First, and in the frame that stores this step's done flag: that alone would leave a tutorial with no steps.
     Prefs::SetInt(PrefKeys::newtutorialPlaying, 1);
     KorvanPref::GetInstance().tutorialPlaying = true;

@@ -8,7 +8,7 @@ namespace Zembra::Korvan::Tutorials {
 /// Explains a part of the fight panel, which it shows without its pause key.
 class GaugeStep : public BoutStep {
 protected:
-    void OnTutorialEnd() override { StopHighlight(); }
+    void OnEnd() override { StopHighlight(); }
 
     /// Shows the text, the panel with fresh gauges, and the highlight, and listens for taps.
     void Explain(const char* text);
@@ -40,7 +40,7 @@ public:
 
 private:
     void OnTutorialStart() override;
-    void OnTutorialEnd() override;
+    void OnEnd() override;
     void OnTap(const Gesture&) override {}
     void OnClick() override;
     Routine FellOpponent();

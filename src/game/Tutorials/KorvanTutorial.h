@@ -40,7 +40,7 @@ protected:
     Ref<UISwitcher> uiSwitcher = &UISwitcher::GetInstance();
     Ref<SceneObjectPool> goPool = &SceneObjectPool::GetInstance();
 
-    void OnTutorialEnd() override {}
+    void OnEnd() override {}
 
     /// From now until its end, every tap anywhere reaches `OnTap`, and every swipe `OnSwipe`.
     void ListenForTaps();

@@ -29,7 +29,7 @@ void TTS::OnTutorialStart() {
     ShowCard(false);
 }
 
-void TTS::OnTutorialEnd() {
+void TTS::OnEnd() {
     SetActive({openingScreen}, false);
 }
 
@@ -55,7 +55,7 @@ void PunchStep::OnTutorialStart() {
     }
 }
 
-void PunchStep::OnTutorialEnd() {
+void PunchStep::OnEnd() {
     StopSliding(lesson.gesture.half);
 }
 

@@ -19,7 +19,7 @@ private:
 /// The opening screen: touch to start.
 class TTS : public BoutStep {
     void OnTutorialStart() override;
-    void OnTutorialEnd() override;
+    void OnEnd() override;
 };
 
 class Welcome : public BoutStep {
@@ -60,7 +60,7 @@ protected:
 
 private:
     void OnTutorialStart() override;
-    void OnTutorialEnd() override;
+    void OnEnd() override;
     void OnTap(const Gesture&) override { Throw(); }
     void OnSwipe(const SwipeGesture& gesture) override;
     void Throw();

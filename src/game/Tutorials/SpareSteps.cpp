@@ -68,7 +68,7 @@ void FinalWords::OnTutorialStart() {
     Commander::GetInstance().Execute<PlayingFightTu>();
 }
 
-void FinalWords::OnTutorialEnd() {
+void FinalWords::OnEnd() {
     uiSwitcher->HidePopup(panel);
     KorvanPref::GetInstance().tutorialPlaying = true;
     goPool->Find(R::SceneObject::_Game)->GetComponent<GameManager>()->Playing();

@@ -12,7 +12,7 @@ class LeftJab : public BoutStep {
 
 class LeftUppercut : public BoutStep {
     void OnTutorialStart() override;
-    void OnTutorialEnd() override { StopSliding(leftHalf); }
+    void OnEnd() override { StopSliding(leftHalf); }
     void OnSwipe(const SwipeGesture& gesture) override;
 };
 
@@ -25,7 +25,7 @@ class Block : public BoutStep {
 /// Turns the tutorial into a real bout, in place.
 class FinalWords : public BoutStep {
     void OnTutorialStart() override;
-    void OnTutorialEnd() override;
+    void OnEnd() override;
     void OnTap(const Gesture&) override { EndTutorial(); }
 };
 

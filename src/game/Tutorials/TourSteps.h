@@ -109,7 +109,7 @@ public:
     GymEnd() : GymStep({Texts::GYMEND, {.size = Vec2{0.7f, 0.5f}}}) {}
 
 private:
-    void OnTutorialEnd() override { SetActive({overlay}, false); }
+    void OnEnd() override { SetActive({overlay}, false); }
 };
 
 } // namespace Zembra::Korvan::Tutorials

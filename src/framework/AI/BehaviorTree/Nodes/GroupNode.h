@@ -16,6 +16,8 @@ public:
     int maxChildCount = 32;
     int lastRunningNode = INVALID_NODE; ///< The index of the child that it is running.
 
+    int LastRunningNode() const { return lastRunningNode; }
+
     const NodeList& Childs() const { return childs; }
     int ChildCount() const { return static_cast<int>(childs.size()); }
     void SetChilds(NodeList children);

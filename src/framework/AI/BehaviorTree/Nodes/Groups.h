@@ -21,6 +21,8 @@ public:
     void Init() override;
 
     int currentSelectNode = INVALID_NODE; ///< The choice of the latest evaluation.
+
+    int CurrentSelectNode() const { return currentSelectNode; }
 };
 
 /// Draws one child by weight at every evaluation, and asks only that one. False when no child has any weight.
@@ -62,6 +64,8 @@ public:
     int loopCount = 0;
     int currentLoopCount = 0;
 
+    int LoopCount() const { return loopCount; }
+    int CurrentLoopCount() const { return currentLoopCount; }
     bool IsInfinite() const { return loopCount == LOOP_INFINITE; }
     bool NeedLoop() const { return IsInfinite() || currentLoopCount < loopCount; }
 };

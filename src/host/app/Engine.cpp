@@ -2,6 +2,7 @@
 
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Files.h"
+#include "host/core/Heap.h"
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Random.h"
@@ -13,8 +14,6 @@
 #include "host/scene/SceneLoader.h"
 #include "host/scene/World.h"
 #include "host/ui/Interface.h"
-
-#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -33,14 +32,6 @@ std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
     roots.push_back(content);
     roots.push_back(prefix / "content"); // What the build takes from packages; installing merges the two.
     return roots;
-}
-
-/// Loading a scene takes and frees buffers of megabytes by the dozen. Reusing them is many times quicker than having
-/// the system map fresh pages for each.
-void KeepFreedMemory() {
-    constexpr int largestBuffer = 32 << 20, mostKept = 256 << 20;
-    mallopt(M_MMAP_THRESHOLD, largestBuffer);
-    mallopt(M_TRIM_THRESHOLD, mostKept);
 }
 
 } // namespace

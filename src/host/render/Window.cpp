@@ -1,5 +1,6 @@
 #include "host/render/Window.h"
 
+#include "host/core/Heap.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/render/detail/Device.h"
@@ -30,6 +31,7 @@ const char* DriversThatShow() {
 
 Window::Window(const WindowOptions& options) {
     if (openWindow) throw std::logic_error("a window is open already");
+    WarmHeap();
     try {
         Open(options);
     } catch (...) {

@@ -93,12 +93,6 @@ float ClipPlayer::TimeOf(std::string_view clip) const {
     return voice ? static_cast<float>(voice->time) : 0;
 }
 
-void ClipPlayer::Seek(std::string_view clip, float time) {
-    for (Voice& voice : voices) {
-        if (voice.clip->name == clip) voice.time = voice.heardUpTo = time;
-    }
-}
-
 const Clip* ClipPlayer::Find(std::string_view name) const {
     for (const std::shared_ptr<ClipSet>& set : sets) {
         const auto clip = std::ranges::find(set->clips, name, &Clip::name);

@@ -35,8 +35,6 @@ public:
     bool IsPlaying() const { return !voices.empty(); }
     /// Seconds of the clip played so far, which go on past its length; 0 while it is not playing.
     float TimeOf(std::string_view clip) const;
-    /// Moves a playing clip, without the events in between.
-    void Seek(std::string_view clip, float time);
 
     bool Has(std::string_view clip) const { return Find(clip) != nullptr; }
     /// Null for an unknown clip.

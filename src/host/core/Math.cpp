@@ -34,10 +34,6 @@ Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + (WrapDegrees(to - from + 180) - 180) * Clamp01(t);
-}
-
 Vec3 Normalized(Vec3 vector) {
     const float length = glm::length(vector);
     return length > shortestDirection ? vector / length : Vec3(0);

@@ -61,8 +61,6 @@ Vec2 Lerp(Vec2 from, Vec2 to, float t);
 Vec3 Lerp(Vec3 from, Vec3 to, float t);
 Color Lerp(Color from, Color to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-/// Blends two angles the short way round.
-float LerpAngle(float from, float to, float t);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);

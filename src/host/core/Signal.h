@@ -49,8 +49,6 @@ public:
         return sameIdentity && ownerAlive == other.ownerAlive && sameIdentity(identity, other.identity);
     }
 
-    bool IsOwnedBy(const Tracked& owner) const { return ownerAlive == owner.AliveFlag(); }
-
 private:
     template <class Pointer>
     void Identify(Pointer pointer) {

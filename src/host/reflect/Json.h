@@ -32,7 +32,6 @@ public:
     /// Compact text.
     std::string Dump() const;
 
-    Kind GetKind() const { return kind; }
     bool Is(Kind wanted) const { return kind == wanted; }
     /// Whether it is a number spelt without a fraction or an exponent.
     bool IsInteger() const;

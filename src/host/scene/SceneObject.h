@@ -108,8 +108,6 @@ public:
     Vec3 Forward() const { return Rotation() * Axis::forward; }
     /// Turns +z towards a point; a point at its own position changes nothing.
     void LookAt(Vec3 point, Vec3 up = Axis::up);
-    /// Circles a point in the world, turning as it goes.
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }

@@ -40,12 +40,6 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
     if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 const Mat4& SceneObject::WorldMatrix() const {
     if (moved) {
         Mat4 local = glm::mat4_cast(localRotation);

@@ -2,8 +2,11 @@
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/UI/Handler/UIHandlerShopSpecial.h"
+#include "host/core/Screen.h"
 #include "host/time/Time.h"
+#include "host/ui/HitArea.h"
 #include "journeys/ShopJourney.h"
+#include "support/Touch.h"
 
 #include <set>
 
@@ -236,6 +239,22 @@ TEST_F(Shop, LeavingItBringsBackTheMenusScreens) {
 
         Press({"btn11options", "btn_mm_career"});
         ExpectEveryWayBack("career");
+    });
+}
+
+TEST_F(Shop, AFingerThatLiftsFromTheScreenBehindItLeadsNowhere) {
+    Launch(Veteran(KorvanSelectBoxer), [&] {
+        game->Step(1);
+        const Vec2 next =
+            SceneObject::Find("btn_ss_next")->Position() - SceneObject::Find("UI Root (2D)/Camera")->Position();
+        const Vec2 point = next + Zembra::Screen::Size() / 2.0f;
+        ASSERT_EQ(Interface::HitAt(point)->Name(), "btn_ss_next");
+        FeedFinger(FingerEvent::Phase::Down, point, 0, 1);
+        Press({"btn12"});
+        FeedFinger(FingerEvent::Phase::Up, point, 0, 1);
+        game->Step(1);
+        Press({"btn11ss", "btn_ss_next", "btn11selectboxer"});
+        EXPECT_TRUE(CanPress("btn_ss_next"));
     });
 }
 

@@ -20,6 +20,9 @@ public:
     void Assist(AbsUIEpic&, AbsUIMinister*) override {}
     void Retire(AbsUIEpic&, AbsUIMinister*) override {}
 
+    /// False for the shop and the two currency screens.
+    static bool NotShops(const AbsUIDominator* screen);
+
 protected:
     KorvanUIDominator(std::string screen, std::string panel) : name(std::move(screen)), panelName(std::move(panel)) {}
 
@@ -27,8 +30,6 @@ protected:
     static bool Is(const AbsUIDominator* screen, std::string_view wanted) {
         return screen && screen->GetName() == wanted;
     }
-    /// False for the shop and the two currency screens.
-    static bool NotShops(const AbsUIDominator* screen);
     /// Whether it bears this screen's name.
     bool Self(const AbsUIDominator* screen) const { return Is(screen, name); }
 

@@ -39,6 +39,11 @@ void KorvanUIEpic::RunUICommand(const std::string& goName, std::string_view comm
     UICommander::GetInstance().Execute(goName, UIEffect::GetInstance().Find(commandGoName), std::move(onState));
 }
 
+void KorvanUIEpic::Usurp(AbsUIDominator* usurper, AbsUIDominator* usurped) {
+    if (KorvanUIDominator::NotShops(usurped) || !KorvanUIDominator::NotShops(usurper))
+        AbsUIEpic::Usurp(usurper, usurped);
+}
+
 void KorvanUIEpic::Suppress(AbsUIDominator* suppresser, AbsUIDominator* suppressed) {
     if (suppresser) AbsUIEpic::Suppress(suppresser, suppressed);
 }

@@ -41,6 +41,11 @@ public:
     static void RunUICommand(const std::string& goName, std::string_view commandGoName,
                              UICommander::OnState onState = nullptr);
 
+    using AbsUIEpic::Usurp;
+    /// Does nothing where another kind of screen would cover the shop's, which cannot be returned to from there. Only a
+    /// second finger, still on the screen that the shop has covered, can ask for that.
+    void Usurp(AbsUIDominator* usurper, AbsUIDominator* usurped) override;
+
     using AbsUIEpic::Suppress;
     /// Does nothing where there is no screen to go back to.
     void Suppress(AbsUIDominator* suppresser, AbsUIDominator* suppressed) override;

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: what its globals hold would otherwise count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,6 +5,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// The desktop's message bus keeps a buffer once a window has been opened.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@ _PORTRAIT_VIEW = (0, 1.725, 0), .38, (0, 3)
 _GEAR_VIEWS = {"Gloves": ("glove", ((.675, 1.025, .005), .335, (-72, 42, 165))),
                "Trunks": ("trunks", ((0, .87, 0), .54, (-18, 0))),
                "Shoes": ("boot", ((.16, .172, .04), .40, (-55, 8)))}
+_KIT_VIEW = (0, 0, 0), 2.05, (-24, 26)
 _TATTOO_VIEWS = {"TattoFront": ((0, 1.39, 0), .44, (0, 0)), "TattoBack": ((0, 1.38, 0), .46, (180, 0)),
                  "TattoShoulder": ((.28, 1.45, 0), .25, (-80, 35))}
 
@@ -52,11 +53,12 @@ def icons(looks):
         yield face, _rounded(_shot(_bust(looks, face), _HEAD_VIEW))
     for name in ("Hair_01", "Beard_01", "Moustache_01"):
         yield name, _rounded(_shot(sitter, _HEAD_VIEW))
-    for models, view in ((looks.hair, _HEAD_VIEW), (looks.whiskers[_SITTER], _CHIN_VIEW)):
+    for models, view in ((looks.hair[_SITTER], _HEAD_VIEW), (looks.whiskers[_SITTER], _CHIN_VIEW)):
         for name, model in models.items():
-            yield name, _rounded(_shot([*sitter, _dyed(model, _BROWN if models is looks.hair else _DARK_BROWN)], view))
+            yield name, _rounded(_shot([*sitter, _dyed(model, _BROWN if view is _HEAD_VIEW else _DARK_BROWN)], view))
     for number, colour in enumerate(_HAIR_COLOURS, 1):
-        yield f"HairColor_{number:02}", _rounded(_shot([*sitter, _dyed(looks.hair["Hair_08"], colour)], _HEAD_VIEW))
+        quiff = _dyed(looks.hair[_SITTER]["Hair_08"], colour)
+        yield f"HairColor_{number:02}", _rounded(_shot([*sitter, quiff], _HEAD_VIEW))
 
     for kind, (part, view) in _GEAR_VIEWS.items():
         for name, layer in looks.layers[kind].items():
@@ -71,7 +73,7 @@ def icons(looks):
     for name, layer in looks.layers["Tattoo"].items():
         yield name, _rounded(_shot([(torso, Image.alpha_composite(skin, layer))], _TATTOO_VIEWS[name.split("_")[0]]))
     for name, *model in accessories.models():
-        yield name, _shot([model], ((0, 0, 0), 2.05, (-24, 26)))
+        yield name, _shot([model], _KIT_VIEW)
 
 
 def portraits(looks):
@@ -83,7 +85,7 @@ def portraits(looks):
         for tone in looks.layers["Skin"]:
             yield f"{tone}-{face}", _shot(_bust(looks, face, tone), _PORTRAIT_VIEW, _PORTRAIT_SIZE)
     holdouts = [mesh for mesh, _ in _bust(looks)]
-    for name, model in {**looks.hair, **looks.whiskers[_SITTER]}.items():
+    for name, model in {**looks.hair[_SITTER], **looks.whiskers[_SITTER]}.items():
         yield name, _shot([model], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
     for name in ("Hair_01", "Beard_01", "Moustache_01"):
         yield name, Image.new("RGBA", (_PORTRAIT_SIZE, _PORTRAIT_SIZE))

@@ -78,7 +78,9 @@ def _write_sprites(path, sprites):
 def write(looks):
     _write_body(looks)
     _write_heads(looks)
-    _write_sprites("UI/Public_05", pictures.icons(looks))
+    icons = dict(pictures.icons(looks))
+    _write_sprites("UI/Public_05", icons.items())
+    _write_sprites("UI/Public_07", pictures.wardrobe(icons))
     _write_sprites("UI/Public_09", pictures.portraits(looks))
 
 

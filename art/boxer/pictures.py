@@ -4,7 +4,7 @@ from PIL import Image, ImageChops
 from boxer import accessories
 from boxer.studio import photograph
 
-_ICON_SIZE, _PORTRAIT_SIZE = 160, 192
+_ICON_SIZE, _PORTRAIT_SIZE, _CATEGORY_SIZE, _BELT_SIZE = 160, 192, 144, 192
 _BROWN, _DARK_BROWN = "#7a5c4b", "#453935"
 _HAIR_COLOURS = ("#808080", "#f4bd39", "#f47339", "#f4363c", "#800080", "#252525")  # As the game tints them.
 _SITTER, _SITTER_TONE = "Face_01", "Body_02"
@@ -18,6 +18,7 @@ _GEAR_VIEWS = {"Gloves": ("glove", ((.675, 1.025, .005), .335, (-72, 42, 165))),
                "Trunks": ("trunks", ((0, .87, 0), .54, (-18, 0))),
                "Shoes": ("boot", ((.16, .172, .04), .40, (-55, 8)))}
 _KIT_VIEW = (0, 0, 0), 2.05, (-24, 26)
+_BELT_VIEW = (0, -.02, 0), 1.95, (-18, 14)
 _TATTOO_VIEWS = {"TattoFront": ((0, 1.39, 0), .44, (0, 0)), "TattoBack": ((0, 1.38, 0), .46, (180, 0)),
                  "TattoShoulder": ((.28, 1.45, 0), .25, (-80, 35))}
 
@@ -74,6 +75,23 @@ def icons(looks):
         yield name, _rounded(_shot([(torso, Image.alpha_composite(skin, layer))], _TATTOO_VIEWS[name.split("_")[0]]))
     for name, *model in accessories.models():
         yield name, _shot([model], _KIT_VIEW)
+
+
+# Each category of the wardrobe is shown by one of its items; the item's icon is taken as it stands.
+_CATEGORIES = {"body": "Body_02", "face": "Face_01", "hair": "Hair_08", "haircolor": "HairColor_03",
+               "moustache": "Moustache_06", "beard": "Beard_06", "gloves": "Gloves_01", "trunks": "Trunks_01",
+               "shoes": "Shoes_01", "mouthguard": "MouthGuard_02", "handwrap": "HandWrap_01",
+               "tattofront": "TattoFront_02", "tattoback": "TattoBack_02", "tattoshoulder": "TattoShoulder_02",
+               "belt": "Belt_08"}
+
+
+def wardrobe(item_icons):
+    """(name, image) of the wardrobe's categories, and of the title belts, all photographs like the items' icons."""
+    belts = [(name, _shot([model], _BELT_VIEW, _BELT_SIZE)) for name, *model in accessories.belts()]
+    pictures = {**item_icons, **dict(belts)}
+    yield from belts
+    for category, item in _CATEGORIES.items():
+        yield f"type_{category}", pictures[item].resize((_CATEGORY_SIZE, _CATEGORY_SIZE), Image.LANCZOS)
 
 
 def portraits(looks):

@@ -1,7 +1,11 @@
 """The item icons and the layered portraits: photographs of the real models, each named after its id."""
+from dataclasses import replace
+
 from PIL import Image, ImageChops
 
 from boxer import accessories
+from boxer.head import FACES, METRE
+from boxer.skeleton import JOINT
 from boxer.studio import photograph
 
 _ICON_SIZE, _PORTRAIT_SIZE, _CATEGORY_SIZE, _BELT_SIZE = 160, 192, 144, 192
@@ -94,16 +98,26 @@ def wardrobe(item_icons):
         yield f"type_{category}", pictures[item].resize((_CATEGORY_SIZE, _CATEGORY_SIZE), Image.LANCZOS)
 
 
+def _on_plan(model, face):
+    """A head piece moved onto the plan of the heads: a portrait's hair is one picture for either head."""
+    mesh, texture = model
+    centimetres = (mesh.positions - JOINT["Head"]) * METRE
+    return replace(mesh, positions=face.warp(centimetres) / METRE + JOINT["Head"]), texture
+
+
 def portraits(looks):
     """(name, image) of the layers of a portrait, all in one frame: a head, then beard, moustache and hair.
 
-    The game tints all but the head with the boxer's hair colour.
+    The game tints all but the head with the boxer's hair colour. A layer of hair serves both heads, so heads and hair
+    are pictured on the plan that the two heads share: each keeps its features, and the hair sits on either.
     """
+    sitter = FACES[_SITTER]
     for face in looks.faces:
         for tone in looks.layers["Skin"]:
-            yield f"{tone}-{face}", _shot(_bust(looks, face, tone), _PORTRAIT_VIEW, _PORTRAIT_SIZE)
-    holdouts = [mesh for mesh, _ in _bust(looks)]
+            torso, head = _bust(looks, face, tone)
+            yield f"{tone}-{face}", _shot([torso, _on_plan(head, FACES[face])], _PORTRAIT_VIEW, _PORTRAIT_SIZE)
+    holdouts = [mesh for mesh, _ in (_bust(looks)[0], _on_plan(_bust(looks)[1], sitter))]
     for name, model in {**looks.hair[_SITTER], **looks.whiskers[_SITTER]}.items():
-        yield name, _shot([model], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
+        yield name, _shot([_on_plan(model, sitter)], _PORTRAIT_VIEW, _PORTRAIT_SIZE, holdouts=holdouts)
     for name in ("Hair_01", "Beard_01", "Moustache_01"):
         yield name, Image.new("RGBA", (_PORTRAIT_SIZE, _PORTRAIT_SIZE))

@@ -65,6 +65,7 @@ class Face:
     cheekbone: float = 0  # How high and far out the cheekbones stand.
     neck: float = 0  # Centimetres of muscle the neck carries under the skull, beyond the body's.
     jaw_muscle: float = 0  # The clenched jaw's bulge in front of the ear.
+    square: float = 2.2  # How square the jaw and cheeks are in plan: 2 is round.
 
     _NECK_FILLET = .7
 
@@ -110,7 +111,7 @@ class Face:
             (4, 3.7 + self.jaw / 2, -6, 10.0), (7.5, 7.7, -7, 9.9), (11, 7.7, -7, 10.3), (15, 7.3, -7, 10.1),
             (19, 5, -5, 7))]
         jawline = curve(z, [(-3.5, 7), (-1.2, 1.6), (1.2, -.9), (6, -3.0), (10, -4.0)])
-        d = trim(trim(loft(p, sections, 2.2), (jawline - y) * .85, 1.3), y - 17, 2)
+        d = trim(trim(loft(p, sections, self.square), (jawline - y) * .85, 1.3), y - 17, 2)
         d = blend(d, skull(p), .8)
         d = blend(d, ellipsoid(p, (self.chin * .3, -2.1, 9.0), (self.chin, 1.9, 2.1), boxy=2.4), 1)
         rise = self.cheekbone
@@ -185,11 +186,11 @@ class Face:
 
 FACES = {
     # A brawler: broad and heavy, the brow a shelf, the nose flattened by years of jabs, the neck a column.
-    "Face_01": Face(jaw=7.6, chin=3.0, nose=2.65, mouth=2.95, bridge=.05, brow=.85, lips=1.05, hollow=.05,
+    "Face_01": Face(jaw=7.4, chin=3.0, nose=2.65, mouth=2.95, bridge=.05, brow=.85, lips=1.05, hollow=.2,
                     eye_height=.46, scowl=.42, smirk=0, iris="#5a3418", scarred=True,
-                    width=1.11, crown=.94, length=.95, depth=.93, ridge=1, neck=1, jaw_muscle=.5),
+                    width=1.11, crown=.94, length=.95, depth=.93, ridge=1, neck=1, jaw_muscle=.5, square=2.8),
     # A technician: lean and long in the face, with high cheekbones over hollow cheeks and a straight, long nose.
-    "Face_02": Face(jaw=5.8, chin=1.45, nose=1.7, mouth=2.5, bridge=1.2, brow=.3, lips=.8, hollow=.42,
+    "Face_02": Face(jaw=5.8, chin=1.45, nose=1.7, mouth=2.5, bridge=1.2, brow=.3, lips=.8, hollow=.36,
                     eye_height=.52, scowl=.3, smirk=.1, iris="#4a6450", scarred=False,
                     width=.91, crown=1.05, length=1.16, depth=1.08, cheekbone=1, jaw_muscle=.7),
 }

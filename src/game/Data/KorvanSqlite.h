@@ -5,6 +5,7 @@
 #include "game/Data/BoxerInfo.h"
 #include "game/Data/BoxerJsonGenerator.h"
 #include "game/Data/PropsListener.h"
+#include "host/core/Math.h"
 
 namespace Zembra::Korvan {
 
@@ -51,7 +52,7 @@ public:
     BoxerInfos GetBoxerInfosWithPlayer();
     /// An unlocked entry of `GetBoxerInfos`, never its last.
     std::shared_ptr<BoxerInfo> RandomBoxer();
-    /// The unlocked boxer with the highest `No`.
+    /// The unlocked boxer with the highest `No`; the first when all are locked. Throws without any boxer.
     std::shared_ptr<BoxerInfo> OutoFightOppent();
     static std::shared_ptr<BoxerInfo> GetDebugOppent();
 
@@ -97,13 +98,14 @@ public:
 
     // Balances, counters and rewards (KorvanSqliteCurrencies.cpp)
 
-    /// A balance has no lower bound. Each change posts `CurrencyUpdate`. Without its row these throw `ContentError`.
+    /// A balance has no lower bound, and sums stay within an `int`'s range. Each change posts `CurrencyUpdate`. Without
+    /// its row these throw `ContentError`.
     int GetCoins() { return RequireBalance(CURRENCY_COINS)->Count; }
     int GetBucks() { return RequireBalance(CURRENCY_BUCKS)->Count; }
     void SetCoins(int count) { SetBalance(CURRENCY_COINS, count); }
     void SetBucks(int count) { SetBalance(CURRENCY_BUCKS, count); }
-    void IncreaseCoins(int n) { SetCoins(GetCoins() + n); }
-    void IncreaseBucks(int n) { SetBucks(GetBucks() + n); }
+    void IncreaseCoins(int n) { SetCoins(SaturatingSum(GetCoins(), n)); }
+    void IncreaseBucks(int n) { SetBucks(SaturatingSum(GetBucks(), n)); }
     void DecreaseCoins(int n) { IncreaseCoins(-n); }
     void DecreaseBucks(int n) { IncreaseBucks(-n); }
 
@@ -155,6 +157,10 @@ public:
 
 private:
     void Init() override;
+    /// Rows that SQLite finds sound but that the game cannot read are copied to table `DamagedRows` and mended, so that
+    /// the game goes on without them; the player is told. A store in which every boxer is locked gets the first back.
+    /// (KorvanSqliteRepairs.cpp)
+    void SetDamagedRowsAside();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);
     /// The saved player's models, as they were before the pending profile is stored.

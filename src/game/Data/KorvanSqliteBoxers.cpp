@@ -106,8 +106,8 @@ std::shared_ptr<BoxerInfo> KorvanSqlite::RandomBoxer() {
 
 std::shared_ptr<BoxerInfo> KorvanSqlite::OutoFightOppent() {
     const Rows<Boxer> boxers = GetBoxers();
-    const int index = LastUnlocked(boxers);
-    return index < 0 ? nullptr : std::make_shared<BoxerInfo>(boxers[index], SelectAll<Props>());
+    if (boxers.empty()) throw ContentError("table Boxer has no rows");
+    return std::make_shared<BoxerInfo>(boxers[std::max(0, LastUnlocked(boxers))], SelectAll<Props>());
 }
 
 std::shared_ptr<BoxerInfo> KorvanSqlite::GetDebugOppent() {

@@ -6,6 +6,7 @@
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Random.h"
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/physics/Physics.h"
@@ -41,6 +42,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     KeepFreedMemory();
     HostLog::SetEnabled(true);
     Notices::Clear();
+    Refusal::Clear();
     Time::Reset(options.wallStart);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::Resize(options.pixelWidth, options.pixelHeight);
@@ -90,6 +92,10 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     world.routines.ResumeAtEndOfFrame();
     world.Collect();
     Prefs::Commit();
+}
+
+bool Engine::IsQuitRequested() const {
+    return quitRequested || Refusal::Reason();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -22,6 +22,16 @@ void SqliteOrmHelper::OpenConnection(const std::string& connectionString) {
     sqliteHelper.OpenConnection(connectionString);
 }
 
+std::string SqliteOrmHelper::OpenFailure() {
+    const std::scoped_lock turn(mutex);
+    return sqliteHelper.OpenFailure();
+}
+
+std::optional<std::string> SqliteOrmHelper::ExecuteScalar(const std::string& sql) {
+    const auto turn = TakeTurn();
+    return sqliteHelper.ExecuteScalar(sql);
+}
+
 void SqliteOrmHelper::CloseConnection() {
     const std::scoped_lock turn(mutex);
     sqliteHelper.CloseConnection();

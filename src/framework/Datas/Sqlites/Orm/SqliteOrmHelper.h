@@ -16,6 +16,10 @@ public:
 
     void OpenConnection(const std::string& connectionString) override;
     void CloseConnection() override;
+    /// See `SqliteHelper::OpenFailure`.
+    std::string OpenFailure();
+    /// Runs a statement of the program's own, and answers the first value of its first row; none without one.
+    std::optional<std::string> ExecuteScalar(const std::string& sql);
     void Transact(const std::function<void()>& work) override;
 
     bool IsTableExist(AnyRecord sample) override;

@@ -126,7 +126,8 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
          {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "INSERT INTO Remaining VALUES (NULL, 3)",
           "INSERT INTO Remaining VALUES ('Gloves_02', 2.5)", "INSERT INTO Remaining VALUES ('Gloves_03', 99999999999)",
           "UPDATE Career SET MatchState = '{x', Competitor = '[]' WHERE No = 1",
-          R"(UPDATE Career SET MatchState = '{"playerCount":3}' WHERE No = 2)", "UPDATE Boxer SET Locked = 'True'"}) {
+          R"(UPDATE Career SET MatchState = '{"playerCount":3}' WHERE No = 2)", "UPDATE Boxer SET Locked = 'True'",
+          "DELETE FROM Scene"}) {
         Db().ExecuteScalar(wrong);
     }
     Restart();
@@ -137,6 +138,7 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     EXPECT_EQ(Db().GetCurrencyRemaining("Gloves_02")->Count, 0) << "a count that is no whole number is no count";
     for (const int no : {1, 2}) EXPECT_EQ(Db().GetCareers().at(no - 1)->MatchState, "");
     EXPECT_FALSE(Db().GetBoxer(2)->Locked);
+    EXPECT_EQ(Db().GetScenes().front()->Path, "auditorium_1");
     EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "5");
     EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows WHERE Row LIKE '%lots%'"), "1");
     EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("korvan.db"), HasSubstr("DamagedRows"))));

@@ -2,11 +2,7 @@
 
 #include "framework/Devs/Dev.h"
 #include "game/Data/RowLists.h"
-#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
-#include "host/prefs/DataFolder.h"
-
-#include <fmt/format.h>
 
 namespace Zembra::Korvan {
 namespace {
@@ -37,14 +33,11 @@ KorvanSqlite::KorvanSqlite() {
 
 void KorvanSqlite::Init() {
     SqliteOrmModel::Init();
-    if (const std::string failure = OpenFailure(); !failure.empty()) {
-        // Without it the game would start with nothing, and could keep nothing.
-        return Refusal::Refuse(fmt::format("the saved game in {} cannot be opened: {}", DataFolder::Path(), failure));
-    }
+    if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
     try {
         if (!IsTableExist<Player>()) CreateTable<Player>();
-        SetDamagedRowsAside();
+        MendStoredRows();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

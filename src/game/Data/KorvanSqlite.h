@@ -157,10 +157,10 @@ public:
 
 private:
     void Init() override;
-    /// Rows that SQLite finds sound but that the game cannot read are copied to table `DamagedRows` and mended, so that
-    /// the game goes on without them; the player is told. A store in which every boxer is locked gets the first back.
-    /// (KorvanSqliteRepairs.cpp)
-    void SetDamagedRowsAside();
+    /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
+    /// content table is seeded again, unreadable counts and championship texts are copied to table `DamagedRows` and
+    /// begin afresh, and when every boxer is locked the first is free again. (KorvanSqliteRepairs.cpp)
+    void MendStoredRows();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);
     /// The saved player's models, as they were before the pending profile is stored.

@@ -45,16 +45,39 @@ bool IsReadable(const Career& career) {
 
 } // namespace
 
-void KorvanSqlite::SetDamagedRowsAside() {
+void KorvanSqlite::MendStoredRows() {
     std::vector<std::string> mended;
     const auto count = [&](const std::string& where) {
         return std::stoi(ExecuteScalar("SELECT count(*) FROM Remaining WHERE " + where).value_or("0"));
     };
+    bool keptAside = false;
     const auto keep = [&](const std::string& table, const std::string& rowAsJson) {
+        keptAside = true;
         ExecuteScalar(fmt::format("CREATE TABLE IF NOT EXISTS {} (TableName TEXT, Row TEXT)", asideTable));
         ExecuteScalar(fmt::format("INSERT INTO {} SELECT '{}', {}", asideTable, table, rowAsJson));
     };
     Transact([&] {
+        // A content table without rows would leave the game without boxers, championships or rings.
+        std::vector<std::string> emptied;
+        for (const std::shared_ptr<GenerateInfo>& info : NewGenerator().GetGenerateInfos()) {
+            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
+            if (!item || !item->type || !IsTableExist(*item->type)) continue;
+            const std::string table = item->type->shortName;
+            if (ExecuteScalar("SELECT count(*) FROM " + table) != "0") continue;
+            ExecuteScalar("DROP TABLE " + table);
+            emptied.push_back(table);
+        }
+        if (!emptied.empty()) {
+            NewGenerator().Generate(*this, NewGenerator().GetGenerateInfos());
+            std::erase_if(emptied, [&](const std::string& table) {
+                return ExecuteScalar("SELECT count(*) FROM " + table) == "0"; // Its seed has no rows either.
+            });
+            if (!emptied.empty()) {
+                const char* verb = emptied.size() == 1 ? "is" : "are";
+                mended.push_back(fmt::format("{} {} empty and filled anew", Invariant::Join(emptied, ", "), verb));
+            }
+        }
+
         if (const int unreadable = count(unreadableCounter); unreadable > 0) {
             keep("Remaining",
                  fmt::format("json_object('UID', UID, 'Count', Count) FROM Remaining WHERE {}", unreadableCounter));
@@ -62,12 +85,13 @@ void KorvanSqlite::SetDamagedRowsAside() {
             for (const char* currency : {CURRENCY_COINS, CURRENCY_BUCKS}) {
                 ExecuteScalar(fmt::format("INSERT OR IGNORE INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
             }
-            mended.push_back(fmt::format("{} of its counts, which start again from 0", unreadable));
+            mended.push_back(fmt::format("{} of its counts could not be read and start again from 0", unreadable));
         }
         if (const int huge = count(outOfRange); huge > 0) {
             ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
-            mended.push_back(fmt::format("{} of its counts, which are held at the largest that the game counts", huge));
+            mended.push_back(
+                fmt::format("{} of its counts were beyond what the game counts and are held at its limit", huge));
         }
 
         for (const std::shared_ptr<Career>& career : GetCareers()) {
@@ -76,20 +100,22 @@ void KorvanSqlite::SetDamagedRowsAside() {
             career->MatchState.clear();
             career->Competitor.clear();
             Update(career);
-            mended.push_back(fmt::format("the standings of \"{}\", which starts afresh", career->Name));
+            mended.push_back(
+                fmt::format("the standings of \"{}\" could not be read and it starts afresh", career->Name));
         }
 
         const Rows<Boxer> boxers = GetBoxers();
         if (!boxers.empty() && std::ranges::all_of(boxers, &Boxer::Locked)) {
             boxers.front()->Locked = false;
             Update(boxers.front());
-            mended.push_back(fmt::format("its boxers, who were all locked; {} is free again", boxers.front()->Name));
+            mended.push_back(fmt::format("every boxer was locked and {} is free again", boxers.front()->Name));
         }
     });
     if (mended.empty()) return;
-    Notices::Tell(fmt::format("{} was wrong in places, which are mended: {}. Whatever could not be read is kept in its "
-                              "table {}.",
-                              DB_NAME, Invariant::Join(mended, "; "), asideTable));
+    const std::string kept =
+        keptAside ? fmt::format(" What could not be read is kept in its table {}.", asideTable) : "";
+    Notices::Tell(
+        fmt::format("{} was wrong in places, which are mended: {}.{}", DB_NAME, Invariant::Join(mended, "; "), kept));
 }
 
 } // namespace Zembra::Korvan

@@ -2,6 +2,8 @@
 
 #include "framework/Datas/Sqlites/Orm/ClassParser.h"
 #include "framework/Datas/Sqlites/Orm/Column/ColumnInfo.h"
+#include "host/core/Refusal.h"
+#include "host/prefs/DataFolder.h"
 
 namespace Zembra::inline Datas::inline Sqlites::inline Orm {
 
@@ -25,6 +27,12 @@ void SqliteOrmHelper::OpenConnection(const std::string& connectionString) {
 std::string SqliteOrmHelper::OpenFailure() {
     const std::scoped_lock turn(mutex);
     return sqliteHelper.OpenFailure();
+}
+
+bool SqliteOrmHelper::RefuseUnlessOpen() {
+    const std::string failure = OpenFailure();
+    if (!failure.empty()) Refusal::Refuse("the saved game in " + DataFolder::Path() + " cannot be opened: " + failure);
+    return failure.empty();
 }
 
 std::optional<std::string> SqliteOrmHelper::ExecuteScalar(const std::string& sql) {

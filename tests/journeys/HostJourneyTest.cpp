@@ -10,6 +10,9 @@
 #include "host/ui/Sprite.h"
 #include "journeys/Journey.h"
 
+#include <atomic>
+#include <thread>
+
 namespace Zembra::Korvan {
 namespace {
 
@@ -80,16 +83,21 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     });
 }
 
-TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
-    // The server names its display once it is ready, and ends with its last client.
-    const std::unique_ptr<FILE, int (*)(FILE*)> server(
-        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose);
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
+using Display = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+/// A display of its own, for the windows that this process opens from now on, which ends with its last client.
+Display OpenDisplay() {
+    Display server(popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose);
+    int display = -1;
+    if (std::fscanf(server.get(), "%d", &display) != 1) ADD_FAILURE() << "Xvfb named no display";
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return server;
+}
 
+TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
+    const Display server = OpenDisplay();
     std::string score;
     const auto watch = [&score] {
         constexpr int settled = 10, hopeless = 600;
@@ -106,6 +114,22 @@ TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
                  });
     EXPECT_EQ(score, "Landed: 1");
     EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
+}
+
+TEST_F(HostJourney, ARefusalInARealWindowStaysInABoxUntilThePlayerClosesIt) {
+    const Display server = OpenDisplay();
+    // Presses Return on the first dialog that shows; the game's own window is none.
+    std::atomic<bool> closed = false;
+    std::thread player([&closed] {
+        closed =
+            std::system("for i in $(seq 200); do for w in $(xwininfo -root -children | awk '/\"Korvan\"/ {print $1}');"
+                        " do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q DIALOG && xdotool key --window $w Return"
+                        " 2>/dev/null && exit 0; done; sleep 0.1; done; exit 1") == 0;
+    });
+    EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
+    player.join();
+    EXPECT_TRUE(closed);
 }
 
 } // namespace

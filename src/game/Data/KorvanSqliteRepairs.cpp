@@ -43,6 +43,10 @@ bool IsReadable(const Career& career) {
     }
 }
 
+std::string Counts(int count) {
+    return fmt::format("{} {}", count, count == 1 ? "count" : "counts");
+}
+
 } // namespace
 
 void KorvanSqlite::MendStoredRows() {
@@ -73,8 +77,9 @@ void KorvanSqlite::MendStoredRows() {
                 return ExecuteScalar("SELECT count(*) FROM " + table) == "0"; // Its seed has no rows either.
             });
             if (!emptied.empty()) {
-                const char* verb = emptied.size() == 1 ? "is" : "are";
-                mended.push_back(fmt::format("{} {} empty and filled anew", Invariant::Join(emptied, ", "), verb));
+                const bool one = emptied.size() == 1;
+                mended.push_back(fmt::format("{} {} {} empty and {} filled anew", one ? "table" : "tables",
+                                             Invariant::Join(emptied, ", "), one ? "was" : "were", one ? "is" : "are"));
             }
         }
 
@@ -85,13 +90,14 @@ void KorvanSqlite::MendStoredRows() {
             for (const char* currency : {CURRENCY_COINS, CURRENCY_BUCKS}) {
                 ExecuteScalar(fmt::format("INSERT OR IGNORE INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
             }
-            mended.push_back(fmt::format("{} of its counts could not be read and start again from 0", unreadable));
+            mended.push_back(fmt::format("{} could not be read and {} again from 0", Counts(unreadable),
+                                         unreadable == 1 ? "starts" : "start"));
         }
         if (const int huge = count(outOfRange); huge > 0) {
             ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
-            mended.push_back(
-                fmt::format("{} of its counts were beyond what the game counts and are held at its limit", huge));
+            mended.push_back(fmt::format("{} {} too large and {} held at the largest", Counts(huge),
+                                         huge == 1 ? "was" : "were", huge == 1 ? "is" : "are"));
         }
 
         for (const std::shared_ptr<Career>& career : GetCareers()) {

@@ -35,6 +35,11 @@ std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
     return roots;
 }
 
+/// A run that ends in a refusal leaves the preferences as they were, beside a saved game that it could not read.
+void CommitUnlessRefused() {
+    if (!Refusal::Reason()) Prefs::Commit();
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), simulated(options.wallStart) {
@@ -50,7 +55,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     World::Current();
     Resources::SetRoots(roots);
     Prefs::Open(DataFolder::Path() + "/prefs.json");
-    AtShutdown(Prefs::Commit);
+    AtShutdown(CommitUnlessRefused);
     Interface::Install();
     current = this;
 }
@@ -91,7 +96,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     world.routines.ResumeAtEndOfFrame();
     world.Collect();
-    Prefs::Commit();
+    CommitUnlessRefused();
 }
 
 bool Engine::IsQuitRequested() const {

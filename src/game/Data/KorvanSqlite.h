@@ -158,8 +158,9 @@ public:
 private:
     void Init() override;
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
-    /// content table is seeded again, unreadable counts and championship texts are copied to table `DamagedRows` and
-    /// begin afresh, and when every boxer is locked the first is free again. (KorvanSqliteRepairs.cpp)
+    /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that
+    /// cannot be read are copied to table `DamagedRows` and left out or begun afresh; a missing balance starts from 0;
+    /// and when every boxer is locked the first is free again. (KorvanSqliteRepairs.cpp)
     void MendStoredRows();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);

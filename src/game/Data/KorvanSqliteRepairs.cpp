@@ -24,6 +24,9 @@ constexpr const char* unreadableCounter = "UID IS NULL OR UID = '' OR typeof(Cou
 const std::string outOfRange = fmt::format("typeof(Count) = 'integer' AND (Count < {0} OR Count > {1})",
                                            std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 
+/// Where the classes of the achievements that a row may name live.
+constexpr const char* achievementNamespace = "Zembra.Korvan.Achievements.";
+
 /// Whether the texts of a championship describe one of its boxers and the player. An empty pair has not started; texts
 /// of the earlier builds, with "|", are the upgrades' to read.
 bool IsReadable(const Career& career) {
@@ -47,81 +50,130 @@ std::string Counts(int count) {
     return fmt::format("{} {}", count, count == 1 ? "count" : "counts");
 }
 
+/// Mends one database, and says what it has mended.
+class Mender {
+public:
+    explicit Mender(KorvanSqlite& mended) : db(mended) {}
+
+    /// A content table without rows would leave the game without boxers, championships or rings.
+    void SeedEmptyTables() {
+        std::vector<std::string> emptied;
+        const GenerateInfos& seeds = db.NewGenerator().GetGenerateInfos();
+        for (const std::shared_ptr<GenerateInfo>& info : seeds) {
+            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
+            if (!item || !item->type || !db.IsTableExist(*item->type) || RowsOf(item->type->shortName) > 0) continue;
+            db.ExecuteScalar("DROP TABLE " + item->type->shortName);
+            emptied.push_back(item->type->shortName);
+        }
+        if (emptied.empty()) return;
+        db.NewGenerator().Generate(db, seeds);
+        std::erase_if(emptied, [&](const std::string& table) { return RowsOf(table) == 0; }); // Its seed has none.
+        if (emptied.empty()) return;
+        const bool one = emptied.size() == 1;
+        Tell(fmt::format("{} {} {} empty and {} filled anew", one ? "table" : "tables", Invariant::Join(emptied, ", "),
+                         one ? "was" : "were", one ? "is" : "are"));
+    }
+
+    void MendCounts() {
+        std::vector<std::string> unreadableBalances;
+        for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
+            if (CountsWhere(fmt::format("UID = '{}' AND ({})", currency, unreadableCounter)) > 0)
+                unreadableBalances.emplace_back(currency);
+        }
+        if (const int unreadable = CountsWhere(unreadableCounter); unreadable > 0) {
+            Keep("Remaining",
+                 fmt::format("json_object('UID', UID, 'Count', Count) FROM Remaining WHERE {}", unreadableCounter));
+            db.ExecuteScalar(fmt::format("DELETE FROM Remaining WHERE {}", unreadableCounter));
+            Tell(fmt::format("{} could not be read and {} again from 0", Counts(unreadable),
+                             unreadable == 1 ? "starts" : "start"));
+        }
+        if (const int huge = CountsWhere(outOfRange); huge > 0) {
+            db.ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
+                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
+            Tell(fmt::format("{} {} too large and {} held at the largest", Counts(huge), huge == 1 ? "was" : "were",
+                             huge == 1 ? "is" : "are"));
+        }
+        // Also those that were just set aside.
+        for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
+            if (CountsWhere(fmt::format("UID = '{}'", currency)) > 0) continue;
+            db.ExecuteScalar(fmt::format("INSERT INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
+            if (!std::ranges::count(unreadableBalances, currency)) {
+                Tell(fmt::format("the balance of {} was missing and starts from 0", currency));
+            }
+        }
+    }
+
+    void LeaveOutUnknownAchievements() {
+        for (const std::shared_ptr<AchievementsRow>& row : db.SelectAll<AchievementsRow>()) {
+            if (Types::Find(std::string(achievementNamespace) + row->Achieve)) continue;
+            Keep("Achievements", SqliteHelper::Quote(JsonParser::ObjectToJson(*row)));
+            db.ExecuteScalar("DELETE FROM Achievements WHERE Achieve = " + SqliteHelper::Quote(row->Achieve));
+            Tell(fmt::format("the achievement \"{}\" is unknown and left out", row->Achieve));
+        }
+    }
+
+    void RestartUnreadableChampionships() {
+        for (const std::shared_ptr<Career>& career : db.GetCareers()) {
+            if (IsReadable(*career)) continue;
+            Keep("Career", SqliteHelper::Quote(JsonParser::ObjectToJson(*career)));
+            career->MatchState.clear();
+            career->Competitor.clear();
+            db.Update(career);
+            Tell(fmt::format("the standings of \"{}\" could not be read and it starts afresh", career->Name));
+        }
+    }
+
+    void FreeABoxer() {
+        const Rows<Boxer> boxers = db.GetBoxers();
+        if (boxers.empty() || !std::ranges::all_of(boxers, &Boxer::Locked)) return;
+        boxers.front()->Locked = false;
+        db.Update(boxers.front());
+        Tell(fmt::format("every boxer was locked and {} is free again", boxers.front()->Name));
+    }
+
+    /// Once, for all that was mended.
+    void TellThePlayer() const {
+        if (mended.empty()) return;
+        const std::string kept =
+            keptAside ? fmt::format(" What could not be read is kept in its table {}.", asideTable) : "";
+        Notices::Tell(fmt::format("{} was wrong in places, which are mended: {}.{}", KorvanSqlite::DB_NAME,
+                                  Invariant::Join(mended, "; "), kept));
+    }
+
+private:
+    int RowsOf(const std::string& table) {
+        return std::stoi(db.ExecuteScalar("SELECT count(*) FROM " + table).value());
+    }
+    int CountsWhere(const std::string& condition) {
+        return std::stoi(db.ExecuteScalar("SELECT count(*) FROM Remaining WHERE " + condition).value());
+    }
+
+    /// Copies rows, selected as the JSON of each and what follows it, to the table of what could not be read.
+    void Keep(const std::string& table, const std::string& rowsAsJson) {
+        keptAside = true;
+        db.ExecuteScalar(fmt::format("CREATE TABLE IF NOT EXISTS {} (TableName TEXT, Row TEXT)", asideTable));
+        db.ExecuteScalar(fmt::format("INSERT INTO {} SELECT '{}', {}", asideTable, table, rowsAsJson));
+    }
+
+    void Tell(std::string what) { mended.push_back(std::move(what)); }
+
+    KorvanSqlite& db;
+    std::vector<std::string> mended;
+    bool keptAside = false;
+};
+
 } // namespace
 
 void KorvanSqlite::MendStoredRows() {
-    std::vector<std::string> mended;
-    const auto count = [&](const std::string& where) {
-        return std::stoi(ExecuteScalar("SELECT count(*) FROM Remaining WHERE " + where).value_or("0"));
-    };
-    bool keptAside = false;
-    const auto keep = [&](const std::string& table, const std::string& rowAsJson) {
-        keptAside = true;
-        ExecuteScalar(fmt::format("CREATE TABLE IF NOT EXISTS {} (TableName TEXT, Row TEXT)", asideTable));
-        ExecuteScalar(fmt::format("INSERT INTO {} SELECT '{}', {}", asideTable, table, rowAsJson));
-    };
+    Mender mender(*this);
     Transact([&] {
-        // A content table without rows would leave the game without boxers, championships or rings.
-        std::vector<std::string> emptied;
-        for (const std::shared_ptr<GenerateInfo>& info : NewGenerator().GetGenerateInfos()) {
-            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
-            if (!item || !item->type || !IsTableExist(*item->type)) continue;
-            const std::string table = item->type->shortName;
-            if (ExecuteScalar("SELECT count(*) FROM " + table) != "0") continue;
-            ExecuteScalar("DROP TABLE " + table);
-            emptied.push_back(table);
-        }
-        if (!emptied.empty()) {
-            NewGenerator().Generate(*this, NewGenerator().GetGenerateInfos());
-            std::erase_if(emptied, [&](const std::string& table) {
-                return ExecuteScalar("SELECT count(*) FROM " + table) == "0"; // Its seed has no rows either.
-            });
-            if (!emptied.empty()) {
-                const bool one = emptied.size() == 1;
-                mended.push_back(fmt::format("{} {} {} empty and {} filled anew", one ? "table" : "tables",
-                                             Invariant::Join(emptied, ", "), one ? "was" : "were", one ? "is" : "are"));
-            }
-        }
-
-        if (const int unreadable = count(unreadableCounter); unreadable > 0) {
-            keep("Remaining",
-                 fmt::format("json_object('UID', UID, 'Count', Count) FROM Remaining WHERE {}", unreadableCounter));
-            ExecuteScalar(fmt::format("DELETE FROM Remaining WHERE {}", unreadableCounter));
-            for (const char* currency : {CURRENCY_COINS, CURRENCY_BUCKS}) {
-                ExecuteScalar(fmt::format("INSERT OR IGNORE INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
-            }
-            mended.push_back(fmt::format("{} could not be read and {} again from 0", Counts(unreadable),
-                                         unreadable == 1 ? "starts" : "start"));
-        }
-        if (const int huge = count(outOfRange); huge > 0) {
-            ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
-                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
-            mended.push_back(fmt::format("{} {} too large and {} held at the largest", Counts(huge),
-                                         huge == 1 ? "was" : "were", huge == 1 ? "is" : "are"));
-        }
-
-        for (const std::shared_ptr<Career>& career : GetCareers()) {
-            if (IsReadable(*career)) continue;
-            keep("Career", SqliteHelper::Quote(JsonParser::ObjectToJson(*career)));
-            career->MatchState.clear();
-            career->Competitor.clear();
-            Update(career);
-            mended.push_back(
-                fmt::format("the standings of \"{}\" could not be read and it starts afresh", career->Name));
-        }
-
-        const Rows<Boxer> boxers = GetBoxers();
-        if (!boxers.empty() && std::ranges::all_of(boxers, &Boxer::Locked)) {
-            boxers.front()->Locked = false;
-            Update(boxers.front());
-            mended.push_back(fmt::format("every boxer was locked and {} is free again", boxers.front()->Name));
-        }
+        mender.SeedEmptyTables();
+        mender.MendCounts();
+        mender.LeaveOutUnknownAchievements();
+        mender.RestartUnreadableChampionships();
+        mender.FreeABoxer();
     });
-    if (mended.empty()) return;
-    const std::string kept =
-        keptAside ? fmt::format(" What could not be read is kept in its table {}.", asideTable) : "";
-    Notices::Tell(
-        fmt::format("{} was wrong in places, which are mended: {}.{}", DB_NAME, Invariant::Join(mended, "; "), kept));
+    mender.TellThePlayer();
 }
 
 } // namespace Zembra::Korvan

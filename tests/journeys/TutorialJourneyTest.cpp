@@ -109,6 +109,8 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
         Pupil::NameBoxer(*this);
         for (const char* step : profileSteps) Follow(step);
         EXPECT_EQ(Coins(), startingCoins + giftCoins);
+        game->Step(0.5);
+        Shot("profile_next");
         Click("profilenextbtn");
 
         FollowMenuHint("Tap to fight!", "btn_mm_career");

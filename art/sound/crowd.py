@@ -12,12 +12,12 @@ MURMUR_SECONDS = 20
 # What the seats near the ring call out during a round, and what the far ones talk about.
 CALLS = ("come on!", "hit him!", "jab!", "go to the body!", "hands up!", "get off the ropes!", "finish him!",
          "move!", "oh, what a shot!", "let's go!", "knock him out!", "that's it!")
-TALK = ("did you see that", "he's tired now", "I told you he would", "watch the left hand", "two more rounds",
+TALK = ("did you see that", "he's tired now", "I told you he would", "watch the left hand", "he is still standing",
         "he can take a punch", "look at his feet", "that was close")
 VOICES = ("rms", "awb", "slt", "kal16")
 # What a whole hall says when a man goes down, and when the bell ends a round.
 GROANS = ("oh", "whoa", "ooh")
-CHEERS = ("yeah", "whoo", "hey", "yes")
+CHEERS = ("yeah", "woo", "hey", "yes")
 # The three lowest resonances of "ah", "oh" and "eh".
 VOWELS = ((780, 1250, 2600), (560, 920, 2500), (620, 1750, 2600))
 

@@ -1,7 +1,8 @@
 """Whether a listener understands the announcer: a speech recogniser that knows only what he says.
 
 Usage: python3 -m sound.hearing [FILE...]   Without files, the announcer's files in content/Sounds/.
-Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST.
+Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST. It also prints how often he
+is understood over the crowd of a round, as the game mixes them; that figure is for the reader.
 """
 
 import sys
@@ -19,6 +20,7 @@ from .speech import NUMBERS
 MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 HEARING_RATE = 16000  # The acoustic model's.
 HEARD_AT_LEAST = 16
+CROWD = CONTENT / "Sounds" / "fx_spectators.ogg"  # What he speaks over during a bout.
 
 # What each file says.
 LINES = {
@@ -71,12 +73,24 @@ def score(files):
     return understood, report
 
 
+def score_over_crowd(files, spots=3):
+    """How often the lines are understood as the game mixes them, over the crowd of a round at a few moments."""
+    decoder, crowd = _decoder(), read(CROWD)
+    understood = 0
+    for index, (name, file) in enumerate(files.items()):
+        line = read(file)
+        for spot in range(spots):
+            start = (index + spot * 5) * HEARING_RATE % (len(crowd) - len(line))
+            understood += heard(decoder, line + crowd[start:start + len(line)]) == LINES[name]
+    return understood, spots * len(files)
+
+
 def faults(paths=()):
     """Prints what the recogniser heard, and says so when it understood too little."""
     files = {Path(path).stem: path for path in paths} or {name: CONTENT / "Sounds" / f"{name}.ogg" for name in LINES}
     understood, report = score(files)
     print("\n".join(report))
-    print(f"the announcer: {understood} of {len(files)} understood")
+    print(f"the announcer: {understood} of {len(files)} understood; over the crowd, %d of %d" % score_over_crowd(files))
     return [] if understood >= min(HEARD_AT_LEAST, len(files)) else ["the announcer is not understood"]
 
 

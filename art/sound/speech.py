@@ -14,7 +14,8 @@ NUMBERS = "one two three four five six seven eight nine ten eleven twelve".split
 
 ANNOUNCER = "rms"
 DEEPER = 0.8  # His pitch, as a share of the plain voice's.
-VOCAL_TRACT = 18  # Resonances kept by the deepening, as the order of a linear prediction.
+DRAWL = 1.15  # How much slower than the plain voice he speaks, before the deepening slows him again.
+VOCAL_TRACT = 30  # The detail of the mouth's filter that the deepening keeps, as the order of a linear prediction.
 FRAME_RATE = 200  # A second.
 
 
@@ -78,7 +79,7 @@ def _compress(sound, ratio=3, threshold=0.3):
     return unit(sound * np.where(level > threshold, (level / threshold) ** (1 / ratio - 1), 1))
 
 
-def _loudspeakers(voice, seconds=1.6, wet=0.3, duck=0.95):
+def _loudspeakers(voice, seconds=1.6, wet=0.4, duck=0.95):
     """The hall's echo, held back while he speaks so that the words stay clear, blooming in each pause."""
     echoes = chance("hall", 0).standard_normal(samples(seconds))
     response = (struck(band(echoes, 400, 2500), seconds / 6.9, 0.02)
@@ -92,9 +93,9 @@ def _loudspeakers(voice, seconds=1.6, wet=0.3, duck=0.95):
 
 def announce(words, stretch=1.0, tail=0.25):
     """A big, deep voice over the hall's loudspeakers. A queued sound waits for the one before, so `tail` is short."""
-    plain, rate = _speak(words, ANNOUNCER, stretch)
+    plain, rate = _speak(words, ANNOUNCER, stretch * DRAWL)
     voice = unit(signal.resample_poly(deepen(plain, rate, DEEPER), RATE, rate))
-    # A chest that booms and a bite that carries.
-    voice = _compress(voice + band(voice, 90, 260) + 0.8 * band(voice, 2000, 4500))
+    # A bite that carries over the crowd. More chest would spend the loudness where it buys no words.
+    voice = _compress(voice + 0.8 * band(voice, 2000, 4500))
     heard = np.flatnonzero(np.abs(voice) > 0.02)
     return cut(_loudspeakers(voice), heard[-1] / RATE + tail, release=tail)

@@ -75,7 +75,8 @@ LOOPS = ("fx_breath", "fx_spectators", "m_startmenu")
 GROUPS = {
     "blows": ("fx_punch_hit", "fx_blocked_hit", "fx_knock_down"),
     "interface": ("fx_button", "fx_locked", "fx_coins", "fx_bucks", "fx_purchased", "fx_achivement_pop",
-                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight"),
+                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight", "fx_switch",
+                  "fx_menu_popout"),
     "announcer": ("fx_number_", "fx_round", "fx_fight", "fx_KO", "fx_timesup", "fx_winner_claim"),
     "crowd": ("fx_spectators", "fx_cheer"),
 }

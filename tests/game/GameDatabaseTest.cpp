@@ -123,12 +123,14 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     constexpr int most = std::numeric_limits<int>::max();
     const std::size_t achievements = Db().GetAchievements().size();
     Db().SetBucks(40);
+    Db().InsertOrUpdate(Db().GetPlayer());
     for (const char* wrong :
          {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "INSERT INTO Remaining VALUES (NULL, 3)",
           "INSERT INTO Remaining VALUES ('Gloves_02', 2.5)", "INSERT INTO Remaining VALUES ('Gloves_03', 99999999999)",
           "UPDATE Career SET MatchState = '{x', Competitor = '[]' WHERE No = 1",
           R"(UPDATE Career SET MatchState = '{"playerCount":3}' WHERE No = 2)", "UPDATE Boxer SET Locked = 'True'",
-          "DELETE FROM Scene", "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1"}) {
+          "DELETE FROM Scene", "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1",
+          "UPDATE Player SET Face = 'Face_99', Skill2 = 'Skill_99', Belt = ''"}) {
         Db().ExecuteScalar(wrong);
     }
     Restart();
@@ -141,7 +143,9 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     EXPECT_FALSE(Db().GetBoxer(2)->Locked);
     EXPECT_EQ(Db().GetScenes().front()->Path, "auditorium_1");
     EXPECT_EQ(Db().GetAchievements().size(), achievements - 1);
-    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "6");
+    EXPECT_EQ(Db().GetPlayer()->Face, "Face_02");
+    EXPECT_EQ(Db().GetPlayer()->Skill2, "");
+    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "7");
     EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows WHERE Row LIKE '%lots%'"), "1");
     EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("korvan.db"), HasSubstr("DamagedRows"))));
 

@@ -160,7 +160,8 @@ private:
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
     /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that
     /// cannot be read are copied to table `DamagedRows` and left out or begun afresh; a missing balance starts from 0;
-    /// and when every boxer is locked the first is free again. (KorvanSqliteRepairs.cpp)
+    /// the player's boxer has a new player's in a column that names nothing; and when every boxer is locked the first
+    /// is free again. (KorvanSqliteRepairs.cpp)
     void MendStoredRows();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);

@@ -4,7 +4,9 @@
 #include "framework/Datas/Json/JsonParser.h"
 #include "game/Career/Competitor.h"
 #include "game/Career/MatchState.h"
+#include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/RowLists.h"
 #include "host/core/Notices.h"
 
 #include <fmt/format.h>
@@ -26,6 +28,28 @@ const std::string outOfRange = fmt::format("typeof(Count) = 'integer' AND (Count
 
 /// Where the classes of the achievements that a row may name live.
 constexpr const char* achievementNamespace = "Zembra.Korvan.Achievements.";
+
+using Excel::Json::BoxerColumns;
+
+/// The columns of what a boxer wears, each the `PropID` of an item or empty.
+constexpr std::pair<std::string BoxerColumns::*, const char*> wornColumns[] = {
+    {&BoxerColumns::Body, "Body"},
+    {&BoxerColumns::Face, "Face"},
+    {&BoxerColumns::Hair, "Hair"},
+    {&BoxerColumns::Moustache, "Moustache"},
+    {&BoxerColumns::Beard, "Beard"},
+    {&BoxerColumns::Gloves, "Gloves"},
+    {&BoxerColumns::Trunks, "Trunks"},
+    {&BoxerColumns::Shoes, "Shoes"},
+    {&BoxerColumns::MouthGuard, "MouthGuard"},
+    {&BoxerColumns::HandWrap, "HandWrap"},
+    {&BoxerColumns::GroinProtecter, "GroinProtecter"},
+    {&BoxerColumns::TattoShoulder, "TattoShoulder"},
+    {&BoxerColumns::TattoFront, "TattoFront"},
+    {&BoxerColumns::TattoBack, "TattoBack"},
+    {&BoxerColumns::Belt, "Belt"},
+    {&BoxerColumns::HairColor, "HairColor"},
+};
 
 /// Whether the texts of a championship describe one of its boxers and the player. An empty pair has not started; texts
 /// of the earlier builds, with "|", are the upgrades' to read.
@@ -123,6 +147,43 @@ public:
         }
     }
 
+    /// What the player's boxer names must be there: he wears, says and throws what a new player has in its place.
+    void MendThePlayersBoxer() {
+        const Rows<Player> players = db.GetPlayers();
+        if (players.empty()) return;
+        Player& player = *players.front();
+        const Player before = player;
+        const std::shared_ptr<const Player> usual = KorvanSceneParam::NewPlayerRow();
+        std::vector<std::string> wrong;
+        const auto mend = [&](std::string BoxerColumns::*column, const char* name, const auto& isKnown) {
+            std::string& value = player.*column;
+            if (!NamesRow(value) || isKnown(value)) return;
+            value = (*usual).*column;
+            wrong.emplace_back(name);
+        };
+
+        const Rows<Props> props = db.SelectAll<Props>();
+        const auto isItem = [&](const std::string& id) { return KorvanSqlite::GetProps(id, props) != nullptr; };
+        for (const auto& [column, name] : wornColumns) mend(column, name, isItem);
+        const auto isNation = [nations = db.SelectAll<Nation>()](const std::string& id) {
+            return std::ranges::count(nations, id, [](const auto& nation) { return nation->NationId; }) > 0;
+        };
+        mend(&BoxerColumns::Nation, "Nation", isNation);
+        const auto isRagePunch = [&](const std::string& id) {
+            return FindRow(db.GetRagePunchs(), &RagePunch::UID, id);
+        };
+        mend(&BoxerColumns::PowerPunch, "PowerPunch", isRagePunch);
+        const auto isSkill = [&](const std::string& id) { return FindRow(db.GetSkills(), &Skill::UID, id) != nullptr; };
+        mend(&BoxerColumns::Skill1, "Skill1", isSkill);
+        mend(&BoxerColumns::Skill2, "Skill2", isSkill);
+        if (wrong.empty()) return;
+
+        Keep("Player", SqliteHelper::Quote(JsonParser::ObjectToJson(before)));
+        db.InsertOrUpdate(players.front());
+        Tell(fmt::format("your boxer's {} named what the game does not have, and {} what a new boxer has",
+                         Invariant::Join(wrong, ", "), wrong.size() == 1 ? "takes" : "take"));
+    }
+
     void FreeABoxer() {
         const Rows<Boxer> boxers = db.GetBoxers();
         if (boxers.empty() || !std::ranges::all_of(boxers, &Boxer::Locked)) return;
@@ -171,6 +232,7 @@ void KorvanSqlite::MendStoredRows() {
         mender.MendCounts();
         mender.LeaveOutUnknownAchievements();
         mender.RestartUnreadableChampionships();
+        mender.MendThePlayersBoxer();
         mender.FreeABoxer();
     });
     mender.TellThePlayer();

@@ -164,6 +164,27 @@ void DamagedContent(const std::string& file, bool isNewPlayer, const std::string
     RequireRefusal({folder.Path(), {content.Path()}}, fs::path(file).filename(), name);
 }
 
+/// A purchase that the disk refuses is told of each time.
+void RefusedTwice(const std::string& shotFolder, const std::string& name) {
+    constexpr const char* doubleRewards = "Props000/btn101";
+    const TemporaryFolder folder;
+    SaveVeteran(folder.Path());
+    Launch{folder.Path(), {}, true}.Play([&](Seat& seat) {
+        seat.game->Open();
+        Veteran::ReachMenu(seat);
+        seat.Press("btn12");
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        for (int time = 1; time <= 2; ++time) {
+            seat.Press(doubleRewards);
+            seat.WaitUntil(fmt::format("notice {}", time), [] { return !Seat::TextOf("overlay").empty(); });
+            if (time == 1) Shot(shotFolder, name);
+            seat.WaitUntil("the notice's end", [] { return Seat::TextOf("overlay").empty(); });
+        }
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        Faults::Clear(); // A write that fails is one.
+    });
+}
+
 } // namespace
 
 std::vector<WrongState> WrongStates() {
@@ -198,6 +219,8 @@ std::vector<WrongState> WrongStates() {
               "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1",
               "UPDATE Player SET Face = 'Face_99', PowerPunch = 'RagePunch_99'"},
              "DamagedRows"),
+        {"a refused purchase, twice",
+         [](const std::string& shots) { RefusedTwice(shots, "a refused purchase, twice"); }},
         content("Models/boxer_clips.glb cut short", "Models/boxer_clips.glb", false),
         content("Scenes/KorvanMainMenu.json cut short", "Scenes/KorvanMainMenu.json", false),
         content("Scenes/KorvanPlaying.json cut short", "Scenes/KorvanPlaying.json", true),

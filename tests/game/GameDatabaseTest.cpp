@@ -99,7 +99,7 @@ TEST_F(GameDatabase, WithEverybodyLockedThereIsNobodyToDrawAndTheFirstToFight) {
     EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 2);
     EXPECT_EQ(Db().adaptOpponentInfos().size(), 50U);
     SetLocked(51, false);
-    EXPECT_FALSE(Db().RandomBoxer()) << "the last entry is never drawn";
+    EXPECT_EQ(Db().RandomBoxer()->boxer->No, 51) << "the last entry is drawn only when nobody else may be";
     SetLocked(7, false);
     EXPECT_EQ(Db().RandomBoxer()->boxer->No, 7);
 }

@@ -50,7 +50,7 @@ public:
     BoxerInfos GetBoxerInfos();
     /// The same without storing anything.
     BoxerInfos GetBoxerInfosWithPlayer();
-    /// An unlocked entry of `GetBoxerInfos`, never its last.
+    /// An unlocked entry of `GetBoxerInfos`, never its last; `OutoFightOppent` when there is none.
     std::shared_ptr<BoxerInfo> RandomBoxer();
     /// The unlocked boxer with the highest `No`; the first when all are locked. Throws without any boxer.
     std::shared_ptr<BoxerInfo> OutoFightOppent();

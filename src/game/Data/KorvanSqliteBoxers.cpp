@@ -101,7 +101,8 @@ std::shared_ptr<BoxerInfo> KorvanSqlite::RandomBoxer() {
     BoxerInfos list = GetBoxerInfos();
     if (!list.empty()) list.pop_back();
     std::erase_if(list, [](const std::shared_ptr<BoxerInfo>& entry) { return entry->boxer->Locked; });
-    return list.empty() ? nullptr : list[Random::Range(0, static_cast<int>(list.size()))];
+    // The tutorial's bout needs somebody.
+    return list.empty() ? OutoFightOppent() : list[Random::Range(0, static_cast<int>(list.size()))];
 }
 
 std::shared_ptr<BoxerInfo> KorvanSqlite::OutoFightOppent() {

@@ -130,6 +130,7 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
           "UPDATE Career SET MatchState = '{x', Competitor = '[]' WHERE No = 1",
           R"(UPDATE Career SET MatchState = '{"playerCount":3}' WHERE No = 2)", "UPDATE Boxer SET Locked = 'True'",
           "DELETE FROM Scene", "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1",
+          "UPDATE Achievements SET Achieve = NULL WHERE rowid = 2",
           "UPDATE Player SET Face = 'Face_99', Skill2 = 'Skill_99', Belt = ''"}) {
         Db().ExecuteScalar(wrong);
     }
@@ -142,10 +143,10 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     for (const int no : {1, 2}) EXPECT_EQ(Db().GetCareers().at(no - 1)->MatchState, "");
     EXPECT_FALSE(Db().GetBoxer(2)->Locked);
     EXPECT_EQ(Db().GetScenes().front()->Path, "auditorium_1");
-    EXPECT_EQ(Db().GetAchievements().size(), achievements - 1);
+    EXPECT_EQ(Db().GetAchievements().size(), achievements - 2);
     EXPECT_EQ(Db().GetPlayer()->Face, "Face_02");
     EXPECT_EQ(Db().GetPlayer()->Skill2, "");
-    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "7");
+    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "8");
     EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows WHERE Row LIKE '%lots%'"), "1");
     EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("korvan.db"), HasSubstr("DamagedRows"))));
 

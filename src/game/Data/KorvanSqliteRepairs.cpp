@@ -131,7 +131,8 @@ public:
         for (const std::shared_ptr<AchievementsRow>& row : db.SelectAll<AchievementsRow>()) {
             if (Types::Find(std::string(achievementNamespace) + row->Achieve)) continue;
             Keep("Achievements", SqliteHelper::Quote(JsonParser::ObjectToJson(*row)));
-            db.ExecuteScalar("DELETE FROM Achievements WHERE Achieve = " + SqliteHelper::Quote(row->Achieve));
+            db.ExecuteScalar("DELETE FROM Achievements WHERE coalesce(Achieve, '') = " +
+                             SqliteHelper::Quote(row->Achieve));
             Tell(fmt::format("the achievement \"{}\" is unknown and left out", row->Achieve));
         }
     }

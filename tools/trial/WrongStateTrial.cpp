@@ -106,12 +106,11 @@ void Shot(const std::string& shotFolder, const std::string& name) {
 }
 
 /// The game refuses to go on and names the file.
-std::string RequireRefusal(const Launch& launch, const std::string& file, const std::string& name) {
+void RequireRefusal(const Launch& launch, const std::string& file, const std::string& name) {
     const std::string reason = launch.RefusalAtStart();
     fmt::print("{}: {}\n", name, reason);
     Require(!reason.empty(), "The game went on.");
     Require(reason.find(file) != std::string::npos, "The refusal does not name " + file + ".");
-    return reason;
 }
 
 /// A saved game that SQLite cannot open at all.

@@ -19,11 +19,13 @@ struct Queue {
     Events frame;
 };
 
-bool HasKeyEvent(KeyEvent::Kind kind, std::string_view key) {
+bool IsKey(const KeyEvent& event, std::string_view key) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::any_of(Keys(), [&](const KeyEvent& event) {
-        return event.kind == kind && std::ranges::equal(event.value, key, {}, lower, lower);
-    });
+    return event.kind != KeyEvent::Kind::Text && std::ranges::equal(event.value, key, {}, lower, lower);
+}
+
+bool HasKeyEvent(KeyEvent::Kind kind, std::string_view key) {
+    return std::ranges::any_of(Keys(), [&](const KeyEvent& event) { return event.kind == kind && IsKey(event, key); });
 }
 
 } // namespace
@@ -63,6 +65,11 @@ void BeginFrame() {
 
 void Swallow() {
     Scoped<Queue>().frame = {};
+}
+
+void SwallowKey(std::string_view key) {
+    std::erase_if(Scoped<Queue>().frame.keys,
+                  [key](const KeyEvent& event) { return event.kind != KeyEvent::Kind::Up && IsKey(event, key); });
 }
 
 } // namespace Zembra::inline Host::Input

@@ -48,6 +48,8 @@ const std::vector<KeyEvent>& Keys();
 void BeginFrame();
 /// Hides this frame's input from the game, for an overlay that has taken it.
 void Swallow();
+/// Hides one key's presses in this frame, for the part of the host that has answered them.
+void SwallowKey(std::string_view key);
 
 } // namespace Input
 } // namespace Zembra::inline Host

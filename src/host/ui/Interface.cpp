@@ -43,6 +43,20 @@ std::optional<Vec2> PressPoint(const HitAreas& areas, const Placed<HitArea>& wan
     return std::nullopt;
 }
 
+/// The back key does what a click on the topmost close or back button would do, and nothing else then hears it.
+void PressBackButton() {
+    if (!Input::KeyWentDown(Input::backKey) || SceneLoader::IsLoading()) return;
+    const HitAreas areas = Outline::Current().HitAreas();
+    HitArea* chosen = nullptr;
+    for (const Placed<HitArea>& each : areas) {
+        const bool outranks = !chosen || each.area->backKey >= chosen->backKey;
+        if (each.area->backKey != HitArea::BackKey::None && outranks && PressPoint(areas, each)) chosen = each.area;
+    }
+    if (!chosen) return;
+    Input::SwallowKey(Input::backKey);
+    chosen->clicked();
+}
+
 /// Paints each camera's widgets in its turn, from one survey for the frame.
 class FramePainter {
 public:
@@ -115,6 +129,7 @@ void HandleInput() {
         router.CancelAll();
     }
     for (const FingerEvent& event : Input::Fingers()) router.Route(event);
+    PressBackButton();
 }
 
 void LayOut() {

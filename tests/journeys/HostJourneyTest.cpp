@@ -66,11 +66,11 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     Launch(tour, [&] {
         const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
         for (const char* line : {"", "dance", "step", "step -1", "step soon", "tap 0.5", "tap 2 2", "click ab", "up",
-                                 "type Ada", "shot /nowhere/x.png", "profile 0"}) {
+                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1"}) {
             EXPECT_THAT(answer(line), StartsWith(R"({"ok":false,"error":)")) << line;
         }
         for (const char* line : {"click panel/jab", "step 1", "swipe 0.2 0.5 0.6 0.5", "down 0.5 0.5", "move 0.5 0.6",
-                                 "up", "key Escape", "clock -60", "focus 0", "host onStop"}) {
+                                 "up", "key Escape", "wheel 0.5 0.5 -2.5", "clock -60", "focus 0", "host onStop"}) {
             EXPECT_EQ(answer(line), R"({"ok":true})") << line;
         }
         const std::string state = answer("state");

@@ -12,6 +12,7 @@ namespace {
 struct Events {
     std::vector<FingerEvent> fingers;
     std::vector<KeyEvent> keys;
+    std::vector<WheelEvent> wheels;
 };
 
 struct Queue {
@@ -38,6 +39,10 @@ void Feed(KeyEvent event) {
     Scoped<Queue>().fed.keys.push_back(std::move(event));
 }
 
+void Feed(const WheelEvent& event) {
+    Scoped<Queue>().fed.wheels.push_back(event);
+}
+
 bool KeyWentDown(std::string_view key) {
     return HasKeyEvent(KeyEvent::Kind::Down, key);
 }
@@ -56,6 +61,10 @@ const std::vector<FingerEvent>& Fingers() {
 
 const std::vector<KeyEvent>& Keys() {
     return Scoped<Queue>().frame.keys;
+}
+
+const std::vector<WheelEvent>& Wheels() {
+    return Scoped<Queue>().frame.wheels;
 }
 
 void BeginFrame() {

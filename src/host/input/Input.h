@@ -27,6 +27,12 @@ struct KeyEvent {
     std::string value; ///< The key's name ("Escape", "A", "Return"), or the text in UTF-8.
 };
 
+/// A turn of the mouse wheel.
+struct WheelEvent {
+    Vec2 position{0};  ///< Of the pointer, in interface units from the lower left corner.
+    float notches = 0; ///< Away from the player is positive; a fine wheel gives fractions.
+};
+
 /// What the player does. Whatever is fed between two frames belongs to the second.
 namespace Input {
 
@@ -34,6 +40,7 @@ inline constexpr std::string_view backKey = "Escape";
 
 void Feed(const FingerEvent& event);
 void Feed(KeyEvent event);
+void Feed(const WheelEvent& event);
 
 /// Whether it happened in this frame. Key names are compared without regard to case.
 bool KeyWentDown(std::string_view key);
@@ -43,6 +50,7 @@ bool PointerWentDown();
 /// This frame's events, oldest first.
 const std::vector<FingerEvent>& Fingers();
 const std::vector<KeyEvent>& Keys();
+const std::vector<WheelEvent>& Wheels();
 
 /// Makes what was fed this frame's input.
 void BeginFrame();

@@ -57,6 +57,14 @@ void PressBackButton() {
     chosen->clicked();
 }
 
+/// The wheel scrolls the list under the pointer.
+void TurnWheel(const WheelEvent& event) {
+    if (SceneLoader::IsLoading()) return;
+    const Ref<HitArea> area = HitAt(event.position);
+    const Ref<ScrollPanel> panel = area ? area->Owner().GetComponentInParents<ScrollPanel>() : nullptr;
+    if (panel) panel->Wheel(event.notches);
+}
+
 /// Paints each camera's widgets in its turn, from one survey for the frame.
 class FramePainter {
 public:
@@ -129,6 +137,7 @@ void HandleInput() {
         router.CancelAll();
     }
     for (const FingerEvent& event : Input::Fingers()) router.Route(event);
+    for (const WheelEvent& event : Input::Wheels()) TurnWheel(event);
     PressBackButton();
 }
 

@@ -55,6 +55,11 @@ bool PointerWentDown() {
     return std::ranges::count(Fingers(), FingerEvent::Phase::Down, &FingerEvent::phase) > 0;
 }
 
+int KeyPresses() {
+    return static_cast<int>(std::ranges::count_if(
+        Keys(), [](const KeyEvent& event) { return event.kind == KeyEvent::Kind::Down && !IsKey(event, backKey); }));
+}
+
 const std::vector<FingerEvent>& Fingers() {
     return Scoped<Queue>().frame.fingers;
 }

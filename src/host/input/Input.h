@@ -46,6 +46,8 @@ void Feed(const WheelEvent& event);
 bool KeyWentDown(std::string_view key);
 bool KeyWentUp(std::string_view key);
 bool PointerWentDown();
+/// How many keys went down in this frame, the back key aside; a key held down counts once.
+int KeyPresses();
 
 /// This frame's events, oldest first.
 const std::vector<FingerEvent>& Fingers();

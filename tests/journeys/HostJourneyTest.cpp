@@ -1,6 +1,7 @@
 #include "driver/DriverCommands.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/app/Desktop.h"
+#include "host/core/Log.h"
 #include "host/core/Screen.h"
 #include "host/physics/Collider.h"
 #include "host/scene/SceneLoader.h"
@@ -13,6 +14,7 @@
 namespace Zembra::Korvan {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -80,16 +82,23 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     });
 }
 
-TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
-    // The server names its display once it is ready, and ends with its last client.
-    const std::unique_ptr<FILE, int (*)(FILE*)> server(
-        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose);
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+/// A display of 800x480 on a server of its own, for the rest of the process.
+class RealWindow : public HostJourney {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
+        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
 
+    // The server names its display once it is ready, and ends with its last client.
+    const std::unique_ptr<FILE, int (*)(FILE*)> server{
+        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose};
+    int display = 0;
+};
+
+TEST_F(RealWindow, AMouseClickThrowsTheJab) {
     std::string score;
     const auto watch = [&score] {
         constexpr int settled = 10, hopeless = 600;
@@ -106,6 +115,21 @@ TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
                  });
     EXPECT_EQ(score, "Landed: 1");
     EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
+}
+
+TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
+    std::vector<std::string> log;
+    HostLog::Redirect([&log](std::string_view line) { log.emplace_back(line); });
+    glm::ivec2 size{0};
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 1024, .height = 768},
+                 [&] {
+                     size = Screen::Size();
+                     Engine::Current().RequestQuit();
+                 });
+    HostLog::Redirect({});
+    EXPECT_EQ(size, glm::ivec2(800, 480));
+    EXPECT_THAT(log,
+                Contains("The window is 800x480 in place of 1024x768, to fit the display's usable area of 800x480"));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ public:
     Vec3 itemGap{1, 0, 0}; ///< From one item to the next, in shares of the screen.
     /// What is added to the places of the items, one entry for each place around the middle of the screen.
     std::vector<Vec3> displayOffset;
-    /// Fades an item that the carousel's edge cuts, as a whole: one half out of sight is gone, so that no card shows
+    /// Fades an item that the carousel's edge cuts, as a whole, and soon: so that no card shows
     /// text cut off.
     bool fadeCutItems = false;
 

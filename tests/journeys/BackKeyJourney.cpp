@@ -33,6 +33,7 @@ TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
         {R::Scene::KorvanBoxer, {"skill01"}, "btn11gym", "close_punch"},
         {R::Scene::KorvanBoxer, {"btn12"}, "btn11gym", "btn11ss"},
         {R::Scene::KorvanSelectBoxer, {"btn_ss_next"}, "btn_ss_next", "fight01"},
+        {R::Scene::KorvanSelectBoxer, {"arrows01r", "btn_ss_next"}, "btn_ss_next", "close_lockedring"},
     };
     for (const BackCase& each : cases) {
         SCOPED_TRACE(std::string(each.scene) + " after " + each.opening.back());

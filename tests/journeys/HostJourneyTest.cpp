@@ -8,6 +8,7 @@
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
+#include "host/ui/ScrollPanel.h"
 #include "host/ui/Sprite.h"
 #include "journeys/Journey.h"
 
@@ -114,6 +115,32 @@ TEST_F(RealWindow, AMouseClickThrowsTheJab) {
                      Engine::Current().frameBegun.Add(watch);
                  });
     EXPECT_EQ(score, "Landed: 1");
+    EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
+}
+
+TEST_F(RealWindow, TheMouseWheelScrollsTheListUnderThePointer) {
+    float besideTheList = -1, overIt = 0;
+    const auto watch = [&] {
+        constexpr int settled = 10, turnedBeside = 40, hopeless = 600;
+        const float scrolled = SceneObject::Find("list")->GetComponent<ScrollPanel>()->Scrolled();
+        // The list's middle is 100 x 400 from the window's upper left.
+        if (Time::FrameCount() == settled) {
+            EXPECT_EQ(std::system("xdotool mousemove 400 340 click 5"), 0);
+        }
+        if (Time::FrameCount() == turnedBeside) {
+            besideTheList = scrolled;
+            EXPECT_EQ(std::system("xdotool mousemove 100 400 click 5"), 0);
+        }
+        overIt = scrolled;
+        if (overIt > 0 || Time::FrameCount() == hopeless) Engine::Current().RequestQuit();
+    };
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 800, .height = 480},
+                 [&] {
+                     SceneLoader::LoadNow(tour.scene);
+                     Engine::Current().frameBegun.Add(watch);
+                 });
+    EXPECT_EQ(besideTheList, 0);
+    EXPECT_EQ(overIt, ScrollPanel().wheelStep) << "a notch towards the player goes on down the list";
     EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
 }
 

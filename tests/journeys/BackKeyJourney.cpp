@@ -15,10 +15,8 @@ struct BackCase {
     const char* goneAfter;            ///< and this no longer does.
 };
 
-KorvanSceneParam& Gym() {
-    auto gym = KorvanSceneParam::Get<KorvanBoxerSceneParam>(R::Scene::KorvanBoxer);
-    gym->sceneType = SceneType::Gym;
-    return *gym;
+void OpenBoxerSceneOn(SceneType type) {
+    KorvanSceneParam::Get<KorvanBoxerSceneParam>(R::Scene::KorvanBoxer)->sceneType = type;
 }
 
 TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
@@ -37,7 +35,7 @@ TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
     };
     for (const BackCase& each : cases) {
         SCOPED_TRACE(std::string(each.scene) + " after " + each.opening.back());
-        Launch({.scene = each.scene, .prepare = [] { Gym(); }}, [&] {
+        Launch({.scene = each.scene, .prepare = [] { OpenBoxerSceneOn(SceneType::Gym); }}, [&] {
             game->Step(each.scene == std::string(R::Scene::KorvanMainMenu) ? 12 : 2);
             for (const char* button : each.opening) Press(button);
             game->Key("Escape");
@@ -50,11 +48,13 @@ TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
 }
 
 TEST_F(BackKeyJourney, TheBackKeyLeavesTheGymAndTheProfileForTheMainMenu) {
-    Launch({.scene = R::Scene::KorvanBoxer, .prepare = [] { Gym(); }}, [&] {
-        game->Step(2);
-        game->Key("Escape");
-        WaitForScene(R::Scene::KorvanMainMenu);
-    });
+    for (const SceneType type : {SceneType::Gym, SceneType::Profile}) {
+        Launch({.scene = R::Scene::KorvanBoxer, .prepare = [type] { OpenBoxerSceneOn(type); }}, [&] {
+            game->Step(2);
+            game->Key("Escape");
+            WaitForScene(R::Scene::KorvanMainMenu);
+        });
+    }
 }
 
 TEST_F(BackKeyJourney, InTheMainMenuTheBackKeyOpensAndClosesTheQuitDialog) {

@@ -24,7 +24,8 @@ constexpr std::pair<BoxerInfo::BoxerEvent, GameEvent::GameEventType> conditionRe
     {BoxerInfo::BoxerEvent::StaminaNormal, GameEvent::PlayerStaminaNormal},
 };
 
-/// Then every key is a tap (`TapGame`), and none is a control: a player who drums on F must not give the clinch up.
+/// While a tap game runs, every key is a tap (`TapGame`) and none is a control: drumming on F must not give a clinch
+/// up.
 bool IsTapGameOn() {
     const Ref<BoxerClinch> clinch = BoxerClinch::Existing();
     const Ref<BoxerRecover> recover = BoxerRecover::Existing();

@@ -3,6 +3,7 @@
 #include "game/Data/PrefKeys.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
+#include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
 
 namespace Zembra::Korvan::Tutorials {
@@ -16,6 +17,15 @@ constexpr Vec2 besideGymPanel{0.25f, 0.45f};
 void OfferNext(SceneObjectPool& goPool) {
     for (const char* name : {"profilenextbtn", "profilenexttxt"}) goPool.Find(name)->SetActive(true);
     for (const char* name : {R::SceneObject::btn11profile, "txt01"}) goPool.Find(name)->SetActive(false);
+}
+
+/// The slots lie within the customisation's first frame, and a pop-up of theirs would cover what the later ones
+/// point at. So they take no press until the tour is over.
+void LetSlotsTakePresses(SceneObjectPool& goPool, bool take) {
+    const Ref<SceneObject> slots = goPool.Find("abilities");
+    for (const char* slot : {"skill01", "ragepunch01", "ragepunch02", "ragepunch+", "ragepunch+1", "ragepunch++"}) {
+        slots->FindChild(slot)->GetComponent<HitArea>()->SetEnabled(take);
+    }
 }
 
 } // namespace
@@ -36,6 +46,7 @@ void TourStep::OnTutorialStart() {
 void ProfileStep::OnTutorialStart() {
     TourStep::OnTutorialStart();
     OfferNext(*goPool);
+    LetSlotsTakePresses(*goPool, false);
 }
 
 void TapGreen::OnTap(const Gesture&) {
@@ -45,6 +56,7 @@ void TapGreen::OnTap(const Gesture&) {
 void ProfileEnd::OnTutorialStart() {
     SetActive({overlay}, false);
     OfferNext(*goPool);
+    LetSlotsTakePresses(*goPool, true);
     Prefs::SetInt(PrefKeys::ProfileEnd, 1);
 }
 

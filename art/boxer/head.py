@@ -25,7 +25,7 @@ def to_body(p):
 
 def near_seam(p):
     """1 where the head's neck meets the body's, and must look the same."""
-    return ramp(anatomy.upper_body(to_body(p)) * METRE, 1.1, .25) * ramp(p[:, 1], 3.5, .5)
+    return ramp(anatomy.upper_body(to_body(p)) * METRE, 1.8, .25) * ramp(p[:, 1], 3.5, .5)
 
 
 def skull(p):

@@ -65,7 +65,7 @@ def _body_hair(p):
     forearm = ramp(u, ELBOW_REACH - .02, ELBOW_REACH + .06) * ramp(u, WRIST_REACH, WRIST_REACH - .04)
     forearm *= ramp(v, -.01, .03)
     shin = ramp(y, .70, .66) * ramp(y, .34, .38)
-    return np.clip(np.maximum.reduce([chest, trail, .8 * forearm, .7 * shin]), 0, 1)
+    return np.clip(np.maximum.reduce([chest, trail, .8 * forearm, .45 * shin]), 0, 1)
 
 
 def _strokes(p):

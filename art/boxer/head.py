@@ -157,7 +157,7 @@ class Face:
         """The stub of neck. It narrows downwards, so that it dives under the body's skin, and it carries the muscle
         of a heavy neck only above the seam."""
         _, y, z = p.T
-        neck = anatomy.neck(to_body(p)) * METRE + .16 * np.maximum(-.8 - y - .3 * np.clip(z, -3, 9), 0) - .1
+        neck = anatomy.neck(to_body(p)) * METRE + .4 * np.maximum(-.8 - y - .3 * np.clip(z, -3, 9), 0) - .1
         neck -= self.neck * ramp(y, -2.5, 5) * ramp(z, 7, 1)
         return trim(neck, -7 - y, 1)
 

@@ -1,8 +1,11 @@
 """Measures the made punches from the bones in Models/boxer_clips: when the hips, the shoulders and the fist move,
-when the glove meets the other boxer's head and how long it stays there, how far the feet slide, and how deep the
-glove sinks into a head 1.2 m away. Reads content/ only, so it checks what the game plays.
+when the glove meets the other boxer's head or body and how long it stays at full reach, how far the feet slide, how
+deep the glove sinks into a boxer 1.2 m away, and how far the colliders that decide the blow overlap. Reads
+content/ only, so it measures what the game plays.
 
-    python3 -m clips.measure             # every punch
+    python3 -m clips.measure             # every punch, faded in over the guard as the game does
+    python3 -m clips.measure --bare      # the clips alone
+    python3 -m clips.measure --check     # fails if a glove sinks in, a foot slides or a blow cannot land
     python3 -m clips.measure --loops     # the jump at the seam of every looping clip
 """
 import json
@@ -16,9 +19,13 @@ from scipy.spatial.transform import Rotation
 from common.content import CONTENT
 
 SPACING = 1.2  # Metres between two boxers in a bout.
+FADE = 0.3  # Seconds over which the game fades a blow in over the guard.
 GUARD_CLIP = "idle_ready"
+FACES = ("Face_01", "Face_02")
+MOST_SINKING, MOST_SLIDING = 0.01, 0.03  # Metres.
+LEAST_OVERLAP = 0.04  # Metres by which the colliders must meet, so that a blow lands from a little farther too.
 FOOT_BONES = ("Bip001 L Toe0", "Bip001 R Toe0")
-GROUNDED = 0.01  # A foot that has not risen more than this above its height at the start is on the floor.
+GROUNDED = 0.01  # A foot no higher than this above its lowest is on the floor: from where it was put down, it slides.
 PUNCHES = [f"attack_{kind}_{side}{low}" for low in ("", "_down") for kind in ("jab", "hook", "uppercut")
            for side in ("left", "right")]
 
@@ -58,22 +65,38 @@ class Clips:
                       np.array(node.get("rotation", (0, 0, 0, 1)), float)) for node in nodes]
         self.animations = {animation["name"]: animation for animation in glb.json["animations"]}
 
-    def bones(self, name):
-        """Times, and for each bone name its world positions and rotations."""
+    def _local(self, name):
+        """Times, and each node's local translations and rotations at them."""
         animation = self.animations[name]
         times = None
-        local = {index: [np.tile(t, (1, 1)), np.tile(r, (1, 1))] for index, (t, r) in enumerate(self.rest)}
+        local = {index: [t[None], r[None]] for index, (t, r) in enumerate(self.rest)}
         for channel in animation["channels"]:
             sampler = animation["samplers"][channel["sampler"]]
             keys = self.glb.accessor(sampler["input"])[:, 0]
             times = keys if times is None or len(keys) > len(times) else times
             slot = {"translation": 0, "rotation": 1}[channel["target"]["path"]]
             local[channel["target"]["node"]][slot] = self.glb.accessor(sampler["output"])
-        frames = len(times)
+        return times, {index: [np.broadcast_to(v, (len(times), v.shape[1])) for v in pair]
+                       for index, pair in local.items()}
+
+    def bones(self, name, after=None):
+        """Times, and for each bone name its positions and rotations in the model. With `after`, the clip is
+        faded in over that one, as the game does when it starts a blow: (clip, seconds into it, seconds of fade)."""
+        times, local = self._local(name)
+        if after:
+            old_name, phase, fade = after
+            old_times, old = self._local(old_name)
+            period = len(old_times) - 1
+            frames = (round(phase / (old_times[1] - old_times[0])) + np.arange(len(times))) % period
+            weight = np.clip(times / fade, 0, 1)[:, None]
+            for index, (t, r) in local.items():
+                ot, orot = old[index][0][frames], old[index][1][frames]
+                orot = orot * np.sign(np.sum(orot * r, axis=1, keepdims=True) + 1e-9)
+                blended = (1 - weight) * orot + weight * r
+                local[index] = [(1 - weight) * ot + weight * t, blended / np.linalg.norm(blended, axis=1)[:, None]]
         place, turn = {}, {}
         for index in range(len(self.rest)):  # Parents come before children in the file.
-            t, r = (np.broadcast_to(v, (frames, v.shape[1])) for v in local[index])
-            rotation = Rotation.from_quat(r)
+            t, rotation = local[index][0], Rotation.from_quat(local[index][1])
             if index in self.parent:
                 up = self.parent[index]
                 place[index], turn[index] = place[up] + turn[up].apply(t), turn[up] * rotation
@@ -119,48 +142,93 @@ class Target:
         distance, nearest = self.tree.query(points)
         signed = np.einsum("ij,ij->i", points - self.points[nearest], self.normals[nearest])
         close = distance < 0.10
-        return max(0.0, -signed[close].min()) if close.any() else -distance.min()
+        return -signed[close].min() if close.any() else -distance.min()
+
+
+class Colliders:
+    """The capsules by which the game decides contact (Prefabs/Boxer/Rigged.json), in the file's frame."""
+
+    def __init__(self):
+        prefab = json.loads((CONTENT / "Prefabs/Boxer/Rigged.json").read_text())
+        self.capsules = {}
+        for bone, override in prefab["overrides"].items():
+            capsule = override["components"]["CapsuleCollider"]
+            flip = np.array((-1, 1, 1))  # The game mirrors x.
+            centre, reach = np.array(capsule["center"]) * flip, np.array(capsule.get("reach", (0, 0, 0))) * flip
+            self.capsules[bone] = (np.linspace(centre - reach, centre + reach, 9), capsule["radius"])
+
+    def overlap(self, mine, theirs, bone, other):
+        """How far the capsule of `bone` in the pose `mine` reaches into that of `other` in `theirs`, each a
+        (place, turn) pair for a single time; below 0, the gap between them."""
+        (a, ra), (b, rb) = self.capsules[bone], self.capsules[other]
+        a, b = mine[0] + mine[1].apply(a), theirs[0] + theirs[1].apply(b)
+        return ra + rb - np.linalg.norm(a[:, None] - b[None], axis=2).min()
 
 
 def _yaw_rate(turn, times):
     return np.abs(np.gradient(np.unwrap(turn.as_euler("YXZ")[:, 0]), times)) * 180 / np.pi
 
 
-def measure_punch(clips, name, glove, target):
-    """Times in seconds from the clip's start, distances in metres."""
-    times, bones = clips.bones(name)
-    side = "L" if "left" in name else "R"
-    hand_place, hand_turn = bones[f"Bip001 {side} Hand"]
-    points = glove * (1 if side == "L" else -1, 1, 1)
-    samples = [hand_place[i] + hand_turn[i].apply(points) for i in range(len(times))]
-    depth = np.array([target.depth(sample) for sample in samples])
-    touching = depth >= -0.005
-    contact = int(np.argmax(touching)) if touching.any() else int(np.argmax(depth))
-    before = slice(0, contact + 1)
+def _slide(place):
+    """The farthest a foot moves along the floor from where it was put down."""
+    down = place[:, 1] - place[:, 1].min() < GROUNDED
+    spells = np.cumsum(np.r_[True, down[1:] != down[:-1]])  # Numbers the spells on and off the floor.
+    return max(np.linalg.norm(place[spell][:, [0, 2]] - place[spell][0, [0, 2]], axis=1).max()
+               for spell in (down & (spells == n) for n in np.unique(spells[down])))
 
-    centres = np.array([sample.mean(axis=0) for sample in samples])
-    speed = np.linalg.norm(np.gradient(centres, times, axis=0), axis=1)
-    reach = np.linalg.norm(centres - bones[f"Bip001 {side} UpperArm"][0], axis=1)
-    extending = np.gradient(reach, times)
-    pelvis, chest = _yaw_rate(bones["Bip001 Pelvis"][1], times), _yaw_rate(bones["Bip001 Spine1"][1], times)
-    at_reach = np.flatnonzero(reach >= reach[contact] - 0.02)
-    slides = []
-    for foot in FOOT_BONES:
-        place = bones[foot][0]
-        down = place[:, 1] - place[0, 1] < GROUNDED
-        slides.append(np.linalg.norm((place[down] - place[0])[:, [0, 2]], axis=1).max())
-    return {
-        "pelvis turns": times[np.argmax(pelvis > 60)],
-        "arm extends": times[np.argmax(extending > 0.5)],
-        "pelvis peak": times[before][np.argmax(pelvis[before])],
-        "chest peak": times[before][np.argmax(chest[before])],
-        "fist peak": times[before][np.argmax(speed[before])],
-        "contact": times[contact],
-        "at reach": at_reach[-1] * (times[1] - times[0]) - times[contact],
-        "sinks": depth.max(),
-        "slide": max(slides),
-        "length": times[-1],
-    }
+
+class Ring:
+    """Two boxers `SPACING` apart: the one who punches, and the other in his guard."""
+
+    def __init__(self, faded=True):
+        self.clips = Clips(Glb("Models/boxer_clips.glb"))
+        body = Glb("Models/boxer.glb")
+        self.glove = _bound(body, "Bip001 L Hand")[0]
+        self.targets = [Target(self.clips, body, Glb(f"Models/Head/{face}.glb")) for face in FACES]
+        self.colliders = Colliders()
+        self.faded = faded
+        _, self.guard = self.clips.bones(GUARD_CLIP)
+
+    def punch(self, name):
+        """When its parts move and land, in seconds from the clip's start; how deep and how far, in metres."""
+        times, bones = self.clips.bones(name, self.faded and (GUARD_CLIP, 0.35, FADE))
+        side = "L" if "left" in name else "R"
+        hand_place, hand_turn = bones[f"Bip001 {side} Hand"]
+        points = self.glove * (1 if side == "L" else -1, 1, 1)
+        samples = [hand_place[i] + hand_turn[i].apply(points) for i in range(len(times))]
+        depth = np.array([max(target.depth(sample) for target in self.targets) for sample in samples])
+        touching = depth >= -0.005
+        contact = int(np.argmax(touching)) if touching.any() else int(np.argmax(depth))
+        before = slice(0, contact + 1)
+
+        centres = np.array([sample.mean(axis=0) for sample in samples])
+        speed = np.linalg.norm(np.gradient(centres, times, axis=0), axis=1)
+        reach = np.linalg.norm(centres - bones[f"Bip001 {side} UpperArm"][0], axis=1)
+        pelvis, chest = _yaw_rate(bones["Bip001 Pelvis"][1], times), _yaw_rate(bones["Bip001 Spine1"][1], times)
+        at_reach = np.flatnonzero(reach >= reach[contact] - 0.02)
+        slides = [_slide(bones[foot][0]) for foot in FOOT_BONES]
+        return {
+            "pelvis turns": times[np.argmax(pelvis > 60)],
+            "arm extends": times[np.argmax(np.gradient(reach, times) > 0.5)],
+            "pelvis peak": times[before][np.argmax(pelvis[before])],
+            "chest peak": times[before][np.argmax(chest[before])],
+            "fist peak": times[before][np.argmax(speed[before])],
+            "contact": times[contact],
+            "at reach": times[at_reach[-1]] - times[contact],
+            "sinks": depth.max(),
+            "lead slides": slides[0],
+            "rear slides": slides[1],
+            "colliders": self._overlap(name, bones, side),
+            "length": times[-1],
+        }
+
+    def _overlap(self, name, bones, side):
+        """How far the forearm's collider reaches into the head's or the chest's at most."""
+        forearm, aim = f"Bip001 {side} Forearm", "Bip001 Spine1" if name.endswith("down") else "Bip001 Head"
+        place, turn = self.guard[aim]
+        theirs = (place[0] * (-1, 1, -1) + (0, 0, SPACING), Rotation.from_euler("y", 180, degrees=True) * turn[0])
+        place, turn = bones[forearm]
+        return max(self.colliders.overlap((place[i], turn[i]), theirs, forearm, aim) for i in range(len(place)))
 
 
 def seam_jumps(clips):
@@ -181,21 +249,30 @@ def seam_jumps(clips):
     return result
 
 
+def _faults(name, row):
+    return [f"{name}: {what}" for what, bad in (
+        (f"the glove sinks {row['sinks'] * 100:.1f} cm into the other boxer", row["sinks"] > MOST_SINKING),
+        (f"a foot slides {max(row['lead slides'], row['rear slides']) * 100:.1f} cm",
+         max(row["lead slides"], row["rear slides"]) > MOST_SLIDING),
+        (f"the colliders overlap only {row['colliders'] * 100:.1f} cm", row["colliders"] < LEAST_OVERLAP)) if bad]
+
+
 def main():
-    clips = Clips(Glb("Models/boxer_clips.glb"))
     if "--loops" in sys.argv:
         print(f"{'':24}{'pop':>8}{'seam':>8}{'inside':>8}")
-        for name, (pop, seam, inside) in seam_jumps(clips).items():
+        for name, (pop, seam, inside) in seam_jumps(Clips(Glb("Models/boxer_clips.glb"))).items():
             print(f"{name:24}{pop:8.3f}{seam:8.2f}{inside:8.2f}")
         return
-    body = Glb("Models/boxer.glb")
-    glove = _bound(body, "Bip001 L Hand")[0]
-    target = Target(clips, body, Glb("Models/Head/Face_01.glb"))
-    columns = list(measure_punch(clips, PUNCHES[0], glove, target))
+    ring = Ring(faded="--bare" not in sys.argv)
+    rows = {name: ring.punch(name) for name in PUNCHES}
+    columns = list(rows[PUNCHES[0]])
     print(f"{'':27}" + "".join(f"{c:>12}" for c in columns))
-    for name in PUNCHES:
-        row = measure_punch(clips, name, glove, target)
+    for name, row in rows.items():
         print(f"{name:27}" + "".join(f"{row[c]:12.3f}" for c in columns))
+    faults = [fault for name, row in rows.items() for fault in _faults(name, row)]
+    print("\n".join(faults), file=sys.stderr)
+    if "--check" in sys.argv and faults:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

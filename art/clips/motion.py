@@ -81,8 +81,9 @@ def leading(seconds, until):
     return warp
 
 
-def keyed(*keys, lag=None, warp=None, lift=(STEP_HEIGHT, 1.2), rig=BOXER):
-    """A motion through (time, pose) keys that starts and ends at rest and never overshoots a key.
+def keyed(*keys, lag=None, warp=None, lift=(STEP_HEIGHT, 1.2), loop=False, rig=BOXER):
+    """A motion through (time, pose) keys that starts and ends at rest and never overshoots a key. A `loop`, whose
+    last key repeats the first, is instead as smooth across its seam as anywhere else.
 
     `lag` delays single channels by some seconds (or hurries them, if negative); `warp` maps the clip's times to
     those at which single channels are read (see `snapping`). A foot that moves is lifted: `lift` is the height in
@@ -92,9 +93,13 @@ def keyed(*keys, lag=None, warp=None, lift=(STEP_HEIGHT, 1.2), rig=BOXER):
     length = key_times[-1]
     times = np.linspace(0, length, round(length * FRAME_RATE) + 1)
     inside = ramp(np.minimum(times, length - times) / 0.15)
+    if loop:
+        padded = [key_times[-2] - length, *key_times, length + key_times[1]], [poses[-2], *poses, poses[1]]
+    else:
+        padded = [-1, *key_times, length + 1], [poses[0], *poses, poses[-1]]
     channels = {}
-    for name, rows in _rows([poses[0], *poses, poses[-1]], rig).items():
-        curve = PchipInterpolator([-1, *key_times, length + 1], rows)
+    for name, rows in _rows(padded[1], rig).items():
+        curve = PchipInterpolator(padded[0], rows)
         read = (warp or {}).get(name, lambda t: t)(times)
         channels[name] = curve(read - (lag or {}).get(name, 0) * inside)
         if name.endswith("foot"):

@@ -112,15 +112,15 @@ def _pivot(side, turn, lift=0):
 
 
 JAB_LOAD = LEFT.but(hips=(0.015, 0.895, -0.02), pelvis=(7, -30, 0), chest=(19, -22, 2), head=(12, -6, -2))
-JAB = LEFT.but(hips=(0.0, 0.90, 0.03), pelvis=(8, -48, 0), chest=(17, -54, -4), head=(13, -12, -5),
-               l_fist=At(0.02, 1.59, 0.918), l_elbow=(0.6, -1, -0.3), l_twist=65, **_pivot("l", 6))
-LOW_JAB = JAB.but(hips=(-0.02, 0.80, 0.02), pelvis=(12, -46, 0), chest=(24, -48, -10), head=(10, -10, -8),
+JAB = LEFT.but(hips=(0.0, 0.905, -0.05), pelvis=(8, -48, 0), chest=(12, -54, -4), head=(11, -12, -5),
+               l_fist=At(0.02, 1.59, 0.908), l_elbow=(0.6, -1, -0.3), l_twist=65, **_pivot("l", 6))
+LOW_JAB = JAB.but(hips=(-0.02, 0.80, -0.05), pelvis=(12, -46, 0), chest=(24, -48, -10), head=(10, -10, -8),
                   l_fist=At(0.02, 1.19, 0.985))
 
 CROSS_LOAD = RIGHT.but(hips=(-0.03, 0.88, -0.07), pelvis=(6, -40, 0), chest=(15, -40, -4), head=(11, -8, -2))
-CROSS = RIGHT.but(hips=(0.03, 0.895, 0.05), pelvis=(8, 14, 0), chest=(16, 38, 5), head=(11, 6, 6),
+CROSS = RIGHT.but(hips=(0.03, 0.90, -0.06), pelvis=(8, 14, 0), chest=(10, 38, 5), head=(10, 6, 6),
                   r_fist=At(-0.01, 1.60, 0.875), r_elbow=(-0.6, -1, -0.3), r_twist=70, **_pivot("r", 30, 10))
-LOW_CROSS = CROSS.but(hips=(0.04, 0.79, 0.04), pelvis=(12, 14, 0), chest=(25, 36, 10), head=(8, 6, 8),
+LOW_CROSS = CROSS.but(hips=(0.04, 0.79, -0.04), pelvis=(12, 14, 0), chest=(25, 36, 10), head=(8, 6, 8),
                       r_fist=At(-0.01, 1.19, 0.951))
 
 # Each of the bent-arm punches: the wind-up, the swing, and the blow landing.
@@ -173,7 +173,9 @@ LOW_UPPERCUT_TIMES = (0.25, 0.34, 0.45, 0.52, 0.96)
 
 
 def _retraction(poses):
-    return keyed((0, poses[-1]), (0.05, poses[-1]), (0.2, _recovering(poses[-1])), (0.4, GUARD))
+    """From the blow landed back to the guard, stepping back out."""
+    strike = _stepping_in(poses)[-1]
+    return keyed((0, strike), (0.05, strike), (0.2, _recovering(strike)), (0.4, GUARD), lift=STEP_LIFT)
 
 
 PUNCHES = {

@@ -11,8 +11,8 @@ import numpy as np
 
 from clips.motion import keyed, leading, snapping
 from clips.pose import At
-from common.maths import unit
 from clips.stances import GUARD
+from common.maths import unit
 
 STEP, STEP_LIFT = 0.13, (0.05, 0.3)  # The lead foot steps in for a hook or an uppercut (see `keyed` for the lift).
 HOLD = 0.04  # Seconds that the glove rests on the blow while the body finishes its turn.
@@ -51,8 +51,9 @@ def _punch(length, side, keys, cocked):
     """
     (_, before), (contact, strike) = keys[-2], keys[-1]
     fist = f"{side}_fist"
-    (x, y, z), (px, py, pz) = strike[fist], _at(before, fist)
-    through = strike.but(**{fist: At(*(unit((x - px, y - py, z - pz)) * THROUGH + (x, y, z)))})
+    # A fist that follows the chest is taken as if the chest stood: near enough for the way the blow comes in.
+    aim = unit(np.subtract(strike[fist], before[fist]))
+    through = strike.but(**{fist: At(*(aim * THROUGH + strike[fist]))})
     arm = {f"{side}_{name}" for name in ARM}
     trunk = {name: leading(seconds, contact) for name, seconds in TRUNK_LEAD.items()}
     landed = keyed((0, GUARD), *keys, (contact + HOLD, _turned(strike, 5, side)),
@@ -63,11 +64,6 @@ def _punch(length, side, keys, cocked):
     after = landed.times > contact
     return landed.plus(**{name: np.where(after[:, None], 0, flying.channels[name] - landed.channels[name])
                           for name in arm})
-
-
-def _at(pose, fist):
-    """Roughly where a fist is in the model's frame: a fist that follows the chest is taken as if the chest stood."""
-    return pose[fist]
 
 
 def _side(pose):
@@ -81,16 +77,15 @@ def _straight(load, strike, contact, length):
 
 def _stepping_in(poses):
     """The lead foot steps in with the swing and lands with the blow; the body and the swing come with it."""
-    def moved(pose, name, share):
-        x, y, z = pose[name]
-        return {name: type(pose[name])(((x, y, z + STEP * share)))}
-    def fists(pose):
-        return {name: At(x, y, z + STEP * 0.6) for name in ("l_fist", "r_fist") if isinstance(pose[name], At)
-                for x, y, z in [pose[name]]}
+    def forward(point, share):
+        x, y, z = point
+        return type(point)(x, y, z + STEP * share) if isinstance(point, At) else (x, y, z + STEP * share)
+
     wound, swing, blow = poses
-    return (wound.but(**moved(wound, "hips", 0.3)),
-            swing.but(**moved(swing, "l_foot", 0.7), **moved(swing, "hips", 0.6), **fists(swing)),
-            blow.but(**moved(blow, "l_foot", 1), **moved(blow, "hips", 0.6)))
+    swung = {name: forward(swing[name], 0.6) for name in ("l_fist", "r_fist") if isinstance(swing[name], At)}
+    return (wound.but(hips=forward(wound["hips"], 0.3)),
+            swing.but(l_foot=forward(swing["l_foot"], 0.7), hips=forward(swing["hips"], 0.6), **swung),
+            blow.but(l_foot=forward(blow["l_foot"], 1), hips=forward(blow["hips"], 0.6)))
 
 
 def _bent(times, poses):
@@ -104,8 +99,8 @@ def _bent(times, poses):
                   held)
 
 
-# The feet of the guard, with the heel turned on the punching side.
 def _pivot(side, turn, lift=0):
+    """The soles of the guard, with the heel on the punching side turned out by `turn` and raised by `lift`."""
     if side == "l":
         return {"l_sole": (lift, -14 - turn, 0), "r_sole": (24, -42, 0)}
     return {"l_sole": (4, -14, 0), "r_sole": (18 + lift, -42 + turn, 0)}

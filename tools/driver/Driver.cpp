@@ -108,6 +108,11 @@ void Driver::Key(const std::string& name) {
     }
 }
 
+void Driver::Wheel(Vec2 point, float notches) {
+    Input::Feed(WheelEvent{Vec2(point.x, 1 - point.y) * Screen::Size(), notches});
+    RunFrame();
+}
+
 void Driver::Type(std::string_view text) {
     const std::shared_ptr<TextEntry> entry = TextEntry::Current();
     if (!entry) throw std::runtime_error("no text entry is open");

@@ -46,6 +46,8 @@ public:
     void Move(Vec2 point);
     void Up();
     void Key(const std::string& name);
+    /// Turns the mouse wheel with the pointer at `point`; away from the player is positive.
+    void Wheel(Vec2 point, float notches);
     /// Replaces the open text entry's text and confirms it.
     void Type(std::string_view text);
 

@@ -60,6 +60,8 @@ private:
             return HearMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button);
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) HearMouse(Phase::Move, event.motion);
+            return;
+        case SDL_MOUSEWHEEL: return HearWheel(event.wheel);
         }
     }
 
@@ -100,6 +102,12 @@ private:
     void HearMouse(Phase phase, const MouseEvent& event) const {
         if (event.which == SDL_TOUCH_MOUSEID) return; // The echo of a finger.
         Input::Feed({phase, mouseFinger, window.ToScreen(Vec2(event.x, event.y)), event.timestamp / 1000.0});
+    }
+
+    void HearWheel(const SDL_MouseWheelEvent& event) const {
+        if (event.which == SDL_TOUCH_MOUSEID) return;
+        const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+        Input::Feed(WheelEvent{window.ToScreen(Vec2(event.mouseX, event.mouseY)), notches});
     }
 
     Engine& engine;

@@ -1,5 +1,7 @@
 #include "host/app/Engine.h"
 
+#include "host/activity/Activity.h"
+
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Files.h"
 #include "host/core/Heap.h"
@@ -72,6 +74,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Time::BeginFrame(realSeconds);
     frameBegun();
     Guard("input", Interface::HandleInput);
+    if (Activity* activity = Activity::Current()) Guard("activity", [activity] { activity->Step(); });
 
     world.RunStarts();
     while (Time::NextPhysicsStep()) {

@@ -12,6 +12,9 @@
 #include "host/ui/Sprite.h"
 #include "journeys/Journey.h"
 
+#include <atomic>
+#include <thread>
+
 namespace Zembra::Korvan {
 namespace {
 
@@ -157,6 +160,21 @@ TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
     EXPECT_EQ(size, glm::ivec2(800, 480));
     EXPECT_THAT(log,
                 Contains("The window is 800x480 in place of 1024x768, to fit the display's usable area of 800x480"));
+}
+
+TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
+    // Presses Return on the first dialog that shows; the game's own window is none.
+    std::atomic<bool> closed = false;
+    std::thread player([&closed] {
+        closed =
+            std::system("for i in $(seq 200); do for w in $(xwininfo -root -children | awk '/\"Korvan\"/ {print $1}');"
+                        " do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q DIALOG && xdotool key --window $w Return"
+                        " 2>/dev/null && exit 0; done; sleep 0.1; done; exit 1") == 0;
+    });
+    EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
+    player.join();
+    EXPECT_TRUE(closed);
 }
 
 } // namespace

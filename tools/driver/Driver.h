@@ -33,7 +33,8 @@ public:
     /// Starts as the game does; or starts the persistent services and opens `scene` on its default parameters.
     void Open(const std::string& scene = "");
 
-    /// Runs the frames of that much real time, or fewer when the game quits.
+    /// Runs the frames of that much real time, or fewer when the game quits. Once the game has refused to go on
+    /// (see `Refusal`), these throw its reason.
     void Step(double seconds);
     void RunFrame();
     bool HasQuit() const { return engine.IsQuitRequested(); }

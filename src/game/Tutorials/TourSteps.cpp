@@ -5,6 +5,7 @@
 #include "host/core/Screen.h"
 #include "host/prefs/Prefs.h"
 #include "host/ui/Geometry.h"
+#include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
 #include "host/ui/Outline.h"
 #include "host/ui/Widget.h"
@@ -25,6 +26,15 @@ void OfferNext(SceneObjectPool& goPool) {
     for (const char* name : {R::SceneObject::btn11profile, "txt01"}) goPool.Find(name)->SetActive(false);
 }
 
+/// The slots lie within the customisation's first frame, and a pop-up of theirs would cover what the later ones
+/// point at. So they take no press until the tour is over.
+void LetSlotsTakePresses(SceneObjectPool& goPool, bool take) {
+    const Ref<SceneObject> slots = goPool.Find("abilities");
+    for (const char* slot : {"skill01", "ragepunch01", "ragepunch02", "ragepunch+", "ragepunch+1", "ragepunch++"}) {
+        slots->FindChild(slot)->GetComponent<HitArea>()->SetEnabled(take);
+    }
+}
+
 } // namespace
 
 void TourStep::OnTutorialStart() {
@@ -43,6 +53,7 @@ void TourStep::OnTutorialStart() {
 void ProfileStep::OnTutorialStart() {
     TourStep::OnTutorialStart();
     OfferNext(*goPool);
+    LetSlotsTakePresses(*goPool, false);
 }
 
 void TapGreen::OnTap(const Gesture&) {
@@ -52,6 +63,7 @@ void TapGreen::OnTap(const Gesture&) {
 void ProfileEnd::OnTutorialStart() {
     SetActive({overlay}, false);
     OfferNext(*goPool);
+    LetSlotsTakePresses(*goPool, true);
     Prefs::SetInt(PrefKeys::ProfileEnd, 1);
 }
 

@@ -29,7 +29,8 @@ private:
     Stop stop;
 };
 
-/// What the highlight shows can be pressed meanwhile, so the player may do as the text says.
+/// What the highlight shows can be pressed meanwhile, so the player may do as the text says; the rage punch and skill
+/// slots only once the tour is over.
 class ProfileStep : public TourStep {
 public:
     using TourStep::TourStep;

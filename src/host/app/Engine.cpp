@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Random.h"
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/physics/Physics.h"
@@ -36,6 +37,11 @@ std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
     return roots;
 }
 
+/// A run that ends in a refusal leaves the preferences as they were, beside a saved game that it could not read.
+void CommitUnlessRefused() {
+    if (!Refusal::Reason()) Prefs::Commit();
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), simulated(options.wallStart) {
@@ -43,6 +49,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     KeepFreedMemory();
     HostLog::SetEnabled(true);
     Notices::Clear();
+    Refusal::Clear();
     Time::Reset(options.wallStart);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::Resize(options.pixelWidth, options.pixelHeight);
@@ -50,7 +57,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     World::Current();
     Resources::SetRoots(roots);
     Prefs::Open(DataFolder::Path() + "/prefs.json");
-    AtShutdown(Prefs::Commit);
+    AtShutdown(CommitUnlessRefused);
     Interface::Install();
     current = this;
 }
@@ -92,7 +99,11 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     world.routines.ResumeAtEndOfFrame();
     world.Collect();
-    Prefs::Commit();
+    CommitUnlessRefused();
+}
+
+bool Engine::IsQuitRequested() const {
+    return quitRequested || Refusal::Reason();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -19,19 +19,20 @@ _FIGURES = 90
 _SPACING = 0.52
 _TIER = 0.41
 _TOPS = ("#b8302e", "#2f6aa8", "#d8d2c4", "#34343c", "#2a3350", "#3f6b4a", "#dca430", "#5c4634", "#7a7f88", "#20242c")
-_MOTIONS = ("watchstand_01", "watchstand_01", "cheerstand_01", "cheerstand_02", "cheerstand_02", "cheersit_01")
+_MOTIONS = (
+    "watchstand_01_0", "watchstand_01_2", "cheerstand_01_0", "cheerstand_02_0", "cheerstand_02_2", "cheersit_01_0")
 
 
 @functools.cache
 def _figures():
     random = np.random.default_rng(1)
-    looks = list(spectator.LOOKS.values())
+    looks = list(spectator.FAR_LOOKS.values())
     width, height = int(1.25 * _DENSITY) * 2, int(ROW_HEIGHT * _DENSITY) * 2
     origins = grids.sheet(1.25, ROW_HEIGHT, width - 1, height - 1).reshape(-1, 3) + (0, ROW_BOTTOM + ROW_HEIGHT / 2, 2)
     figures = []
     for index in range(_FIGURES):
         look = replace(looks[index % len(looks)], top=random.choice(_TOPS), cut=random.choice(looks).cut)
-        motion = replace(cheering.MOTIONS[random.choice(_MOTIONS)], seated=False, hop=0)
+        motion = replace(cheering.takes()[random.choice(_MOTIONS)], seated=False, hop=0)
         mesh = cheering.posed(spectator.body("far", look, detail=2), motion, random.random())
         mesh.positions = grids.place(mesh.positions * random.uniform(0.9, 1), yaw=random.uniform(-25, 25))
         seen = Tracer([mesh]).look(origins, np.broadcast_to((0, 0, -1.0), origins.shape))

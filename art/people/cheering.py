@@ -56,7 +56,7 @@ CLIPS = {
     "watchsit_01": [Motion((_LAP, _LAP), (_CHIN, _CHIN), 2, seated=True, lean=12),
                     Motion((_LAP, _LAP), (_LAP, _LAP), 2, seated=True, lean=18, look=20),
                     Motion((_FOLDED, _FOLDED), (_FOLDED, _FOLDED), 1, seated=True, lean=2)],
-    "cheersit_01": [Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 14, seated=True, lean=4),
+    "cheersit_01": [Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 10, seated=True, lean=4, hop=0.02),
                     Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 11, seated=True, lean=10, hop=0.02),
                     Motion((_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), (_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), 10, seated=True)],
     "cheersit_02": [Motion((_LAP, _LAP), (_FIST_LOW, _FIST_HIGH), 8, seated=True, hop=0.04),
@@ -68,11 +68,11 @@ CLIPS = {
     "watchstand_01": [Motion((_FOLDED, _FOLDED), (_FOLDED, _CHIN), 1),
                       Motion((_HIPS, _HIPS), (_HIPS, _HIPS), 2, look=20, lean=-3),
                       Motion((_HANGING, _HANGING), (_CHIN, _CHIN), 2, lean=6)],
-    "cheerstand_01": [Motion((_FIST_LOW, _FIST_HIGH), (_FIST_LOW, _FIST_HIGH), 7, hop=0.07),
-                      Motion((_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), (_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), 12, hop=0.03),
+    "cheerstand_01": [Motion((_FIST_LOW, _FIST_HIGH), (_FIST_LOW, _FIST_HIGH), 7, hop=0.1),
+                      Motion((_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), (_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), 9, hop=0.06),
                       Motion((_FIST_LOW, _ARMS_UP), (_FIST_LOW, _ARMS_UP), 5, hop=0.1, lag=0.5)],
-    "cheerstand_02": [Motion((_HANGING, _HANGING), (_GUARD, _FIST_HIGH), 9, lean=5, hop=0.025),
-                      Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 13, lean=3, hop=0.02),
+    "cheerstand_02": [Motion((_HANGING, _HANGING), (_GUARD, _FIST_HIGH), 8, lean=5, hop=0.05),
+                      Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 10, lean=3, hop=0.05),
                       Motion((_HIPS, _HIPS), (_POINT, _FIST_HIGH), 6, lean=8, hop=0.04)],
 }
 # Phone holders play these in place of every clip of their kind.
@@ -137,7 +137,7 @@ def pose(motion, phase):
     standing = effort if motion.once and motion.seated else 0
     bend = 88 * motion.seated * (1 - standing)
     turns = {"hips": turn(yaw=4 * wave(1)), "thighs": turn(-bend), "shins": turn(bend),
-             "chest": turn(motion.lean * effort + 3 - 5 * swing, 7 * wave(2, 0.2), 3 * wave(3)),
+             "chest": turn(motion.lean * effort + 3 - 7 * swing, 10 * wave(2, 0.2), 5 * wave(3)),
              "head": turn(-motion.lean * effort - 5 - 4 * swing - 12 * effort * motion.once, motion.look * wave(1, 0.4),
                           -3 * wave(3))}
     for side, poses, mirror, lag in (("left", motion.left, 1, 0), ("right", motion.right, -1, motion.lag)):

@@ -64,7 +64,7 @@ CROWDS = {
         "man_1": _look("man #e0a882 #2b1c14 cap #4a4038 #c8b898 jacket #2c2824 bottle"),
         "man_2": _look("man #8d5a3b #15100e beard #6a2420 #d8c8a8 tee #30343c bottle"),
         "man_3": _look("man #d99c74 #5a3a1e beanie #3a4a3c #a8382c stripes #28282c"),
-        "man_4": _look("man #6e442c #15100e bald #b8b0a0 #2c2c30 tee #3c3a40"),
+        "man_4": _look("man #6e442c #15100e bald #7c7872 #2c2c30 tee #3c3a40"),
         "man_5": _look("man #eab494 #8a4a22 short #5a3a28 #d0b080 jacket #23252c bottle"),
         "man_6": _look("man #c48a5e #1c1512 beard #2a2c34 #8c2a22 hoodie #30302c"),
         "woman_1": _look("woman #dca880 #2a1812 long #2a2a30 #a82848 jacket #1c1c20"),
@@ -146,8 +146,14 @@ def _clothes(look):
     top = Picture(1, 0.5, 96, look.top)
     if look.cut == "stripes":
         top.fill(np.sin(top.y * 75) * 4 - 1, look.trim)
-    if look.cut == "tee":
-        top.rect(0, 0.22, 0.24, 0.025, look.trim).star(0, 0.3, 0.06, look.trim)
+    if look.cut == "tee":  # Each look has its own print.
+        print_ = int(look.top[1:3], 16) % 3
+        if print_ == 0:
+            top.rect(0, 0.22, 0.24, 0.025, look.trim).star(0, 0.3, 0.06, look.trim)
+        elif print_ == 1:
+            top.rect(0, 0.3, 1, 0.05, look.trim).rect(0, 0.24, 1, 0.015, look.trim)
+        else:
+            top.disc(0.06, 0.33, 0.045, look.trim, outline=0.01).rect(0.06, 0.33, 0.07, 0.015, look.trim)
     if look.cut in ("jacket", "hoodie"):
         top.rect(0, 0.25, 0.11, 0.5, look.trim).rect(0, 0.25, 0.125, 0.6, "#101010", outline=0.014, alpha=0.6)
     if look.cut == "hoodie":
@@ -200,7 +206,8 @@ def _props(look, sides):
                            (0, 0.012, 0.014, 0.03, 0.03, 0), sides - 3)
         yield glass, Picture(1, 1, 4, "#4a2a10" if look.top < "#8" else "#2c5a24"), "forearm_left", False
     if look.prop == "scarf":
-        scarf = Picture(1, 1, 32, look.top).fill(np.sin(Picture(1, 1, 32).x * 60) * 3, look.trim)
+        scarf = Picture(1, 1, 32, look.top)
+        scarf.fill(np.sin(scarf.y * 40) * 3, look.trim)  # Bands along its length.
         yield grids.tube([(0.1 * np.sin(a), 1.46, 0.08 * np.cos(a)) for a in np.linspace(0, 2 * np.pi, sides + 1)],
                          0.035, 4), scarf, "chest", False
         yield grids.sheet(0.08, 0.34, 1, 2) + (0.05, 1.28, 0.14), scarf, "chest", False

@@ -13,8 +13,8 @@ from common.maths import ramp, unit
 from people.spectator import BONES
 
 SEAT_HEIGHT = 0.45
-_SECONDS = 6
-_KEYS = 73
+_SECONDS = 12  # A loop holds two of the beats' bars, so that a loop's seam is hard to see.
+_KEYS = 145
 _REACTION_SECONDS, _REACTION_KEYS = 3, 46
 TAKES_PER_CLIP = 3
 
@@ -49,6 +49,8 @@ class Motion:
     lag: float = 0  # Share of a beat by which the right arm follows the left.
     look: float = 12  # Degrees that the head turns about.
     once: bool = False  # A reaction: from the calm pose up and back, standing up from a seat on the way.
+    swells: int = 0  # Times in a loop that a cheer flares up, with more bounce and lean, and dies down again.
+    swell_at: float = 0  # Share of the loop at which it is at its loudest.
 
 
 # The clips the game plays, each with the kinds of behaviour that its takes are drawn from.
@@ -95,7 +97,8 @@ def _varied(motion, random):
     return replace(motion, left=nudge(motion.left), right=nudge(motion.right),
                    beats=max(1, motion.beats + int(random.integers(-1, 2))), lean=motion.lean + random.uniform(-4, 4),
                    hop=motion.hop * random.uniform(0.7, 1.3), lag=motion.lag + random.uniform(-0.15, 0.15),
-                   look=motion.look * random.uniform(0.6, 1.4))
+                   look=motion.look * random.uniform(0.6, 1.4),
+                   swells=motion.swells or int(motion.beats > 2) * int(random.integers(1, 3)), swell_at=random.random())
 
 
 def takes():
@@ -131,15 +134,19 @@ def pose(motion, phase):
         return Rotation.from_euler("xyz", (pitch, yaw, roll), degrees=True)
 
     # A reaction rises quickly, holds with the arms pumping and settles back.
-    effort = ramp(phase, 0, 0.18) * ramp(phase, 1, 0.72) if motion.once else 1
-    beats = 5 if motion.once else motion.beats
+    if motion.once:
+        effort = ramp(phase, 0, 0.18) * ramp(phase, 1, 0.72)
+    else:  # Cheering comes and goes; in its lulls he looks about more.
+        effort = 0.6 + 0.8 * (0.5 + 0.5 * np.cos(2 * np.pi * (phase - motion.swell_at) * motion.swells))
+    beats = 5 if motion.once else motion.beats * _SECONDS // 6
     swing = 0.5 + 0.5 * wave(beats, -0.25)
     standing = effort if motion.once and motion.seated else 0
     bend = 88 * motion.seated * (1 - standing)
     turns = {"hips": turn(yaw=4 * wave(1)), "thighs": turn(-bend), "shins": turn(bend),
              "chest": turn(motion.lean * effort + 3 - 7 * swing, 10 * wave(2, 0.2), 5 * wave(3)),
-             "head": turn(-motion.lean * effort - 5 - 4 * swing - 12 * effort * motion.once, motion.look * wave(1, 0.4),
-                          -3 * wave(3))}
+             "head": turn(-motion.lean * effort - 5 - 4 * swing - 12 * effort * motion.once,
+                         motion.look * (2 - min(effort, 1)) * wave(2 if motion.once else 3, 0.4),
+                         -3 * wave(3))}
     for side, poses, mirror, lag in (("left", motion.left, 1, 0), ("right", motion.right, -1, motion.lag)):
         own = 0.5 + 0.5 * wave(beats, -0.25 - lag)
         if motion.once:

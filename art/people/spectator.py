@@ -44,20 +44,7 @@ def _look(text):
     return Look(words[0] == "woman", *words[1:7], legs, prop, "dress" in words)
 
 
-# The people who come to each venue, by the name of the model. The far stands are drawn from the first look list.
-FAR_LOOKS = {
-    "man_1": _look("man #e0a882 #2b1c14 short #2a3350 #e8e4dc suit"),
-    "man_2": _look("man #8d5a3b #15100e beard #b8302e #f0e6d2 tee"),
-    "man_3": _look("man #d99c74 #5a3a1e cap #2f6aa8 #e8e4dc jacket"),
-    "man_4": _look("man #6e442c #15100e bald #d8d2c4 #27303f stripes"),
-    "man_5": _look("man #e8b896 #a8a49e hat #5c4634 #d9cfb8 suit"),
-    "man_6": _look("man #c48a5e #1c1512 short #3f6b4a #e0b040 jacket"),
-    "man_7": _look("man #eab494 #8a4a22 beard #34343c #e0b040 tee"),
-    "woman_1": _look("woman #ecbc9c #d8b062 long #a82848 #f0e6d2 jacket"),
-    "woman_2": _look("woman #8a5638 #1a1210 curls #dca430 #3a2a20 tee"),
-    "woman_3": _look("woman #dca880 #2a1812 bun #2c8088 #e8e4dc stripes"),
-    "woman_4": _look("woman #d09a72 #4a2014 long #6a4a98 #e8e4dc tee"),
-}
+# The people who come to each venue, by the name of the model without the venue's.
 CROWDS = {
     # Working men after a shift, a bottle in hand, packed in standing.
     "cellar": {

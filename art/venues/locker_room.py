@@ -86,6 +86,7 @@ def _back_wall(stage):
         _rub_down_table(stage)
     equipment.bottle(stage, (1.6, 0, 1.9), RED)
     _bin(stage, (4.3, 0, 2.3))
+    _dropped_kit(stage)
     for sign, power in ((-1, 2.8), (1, 2.2)):
         fittings.pendant(stage, (sign * 2.3, 2.85, 1.3), _HEIGHT, _WARM, power, CHARCOAL)
         stage.lamp((sign * 4.6, 2.6, 1.8), _COOL, 2.6 if sign < 0 else 1.8, reach=6)
@@ -177,6 +178,18 @@ def _rub_down_table(stage):
     stage.solid(grids.tube([(-0.28, 0.8, -0.7), (0.28, 0.8, -0.7)], 0.07, 8), CREAM)
     equipment.towel(stage, 0.1, "#d8d2c4")
     equipment.bucket(stage, (0.1, 0, 0.3))
+
+
+def _dropped_kit(stage):
+    """Left on the floor between the benches by whoever changed last."""
+    with stage.at(0.5, 0, 1.8, yaw=25):
+        _holdall(stage, (0, 0, 0), "#2c2c30", open_mouth=True)
+    with stage.at(-0.55, 0, 1.95, yaw=-30):
+        for x, roll in ((0, 0), (0.17, 75)):
+            with stage.at(x, 0, 0, roll=roll):
+                stage.box((0, 0, 0), (0.11, 0.2, 0.28), RED, step=0.5)
+                stage.box((0, 0.2, -0.02), (0.1, 0.02, 0.2), CREAM)
+    stage.solid(grids.ball(0.16, 8) * (1.8, 0.25, 1.2) + (-0.1, 0.03, 2.35), CREAM)
 
 
 def _bin(stage, base):

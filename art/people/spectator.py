@@ -56,6 +56,10 @@ CROWDS = {
         "man_6": _look("man #c48a5e #1c1512 beard #2a2c34 #8c2a22 hoodie #30302c"),
         "woman_1": _look("woman #dca880 #2a1812 long #2a2a30 #a82848 jacket #1c1c20"),
         "woman_2": _look("woman #8a5638 #1a1210 curls #8c2a22 #e0d0b0 tee #25252c bottle"),
+        "man_7": _look("man #d09a72 #2b1c14 cap #6a6048 #2c2c30 stripes #202024"),
+        "man_8": _look("man #a06a48 #15100e short #2c3a4c #d8c8a0 jacket #2a2a2e bottle"),
+        "man_9": _look("man #e8b896 #a8a49e beanie #4a2420 #8c8070 tee #34302c"),
+        "woman_3": _look("woman #ecbc9c #5a2a18 bun #3a4a3c #d8c8a0 stripes #23252c"),
     },
     # Dock hands in their work clothes, straight off the quay.
     "harbour": {
@@ -67,6 +71,10 @@ CROWDS = {
         "man_6": _look("man #c48a5e #1c1512 short #ff8a1c #d8dce0 vest #3c3428 bottle"),
         "woman_1": _look("woman #ecbc9c #d8b062 beanie #b8442a #f0e6d2 jacket #262a34"),
         "woman_2": _look("woman #8a5638 #1a1210 bun #d8e020 #c8ccd0 vest #2c3040"),
+        "man_7": _look("man #d09a72 #5a3a1e beanie #1f5a68 #e06a1c jacket #2a2e38"),
+        "man_8": _look("man #a06a48 #15100e cap #ff8a1c #d8dce0 vest #30343c"),
+        "man_9": _look("man #e0a882 #8a4a22 beard #5a4634 #d8c8a0 hoodie #2c3040 bottle"),
+        "woman_3": _look("woman #d09a72 #2a1812 long #2c4a6c #e8e4dc hoodie #262a34"),
     },
     # A gala: dinner jackets, gowns and the odd top hat, all in their seats.
     "theatre": {
@@ -78,6 +86,10 @@ CROWDS = {
         "woman_2": _look("woman #8a5638 #1a1210 long #101014 #d8d0c8 gown dress"),
         "woman_3": _look("woman #dca880 #2a1812 curls #1c4a6c #e8c060 gown dress"),
         "woman_4": _look("woman #d09a72 #4a2014 bun #6a2058 #f0e6d2 gown dress"),
+        "man_5": _look("man #a06a48 #15100e bald #2a1c2c #f4f0e8 tux #141418"),
+        "man_6": _look("man #ecbc9c #8a4a22 beard #24344c #e8d8b8 suit #18202c"),
+        "woman_5": _look("woman #ecbc9c #a8a49e bun #2c6a48 #e8c060 gown dress"),
+        "woman_6": _look("woman #a06a48 #15100e long #c8a060 #f0e6d2 gown dress"),
     },
     # A casino party on the roof: sharp jackets, short dresses, phones out.
     "rooftop": {
@@ -89,6 +101,10 @@ CROWDS = {
         "woman_2": _look("woman #8a5638 #1a1210 curls #20c0e0 #f0f0ff gown dress"),
         "woman_3": _look("woman #dca880 #2a1812 long #e8e0f0 #6a4a98 gown dress"),
         "woman_4": _look("woman #d09a72 #4a2014 bun #7a20a0 #e0b040 jacket #1c1830 phone"),
+        "man_5": _look("man #a06a48 #15100e short #ff2c9c #1c1830 tee #1c1830 phone"),
+        "man_6": _look("man #ecbc9c #d8b062 short #1c1c24 #20dcff jacket #141020 bottle"),
+        "woman_5": _look("woman #8a5638 #1a1210 bun #f0f0ff #ff2c9c gown dress phone"),
+        "woman_6": _look("woman #ecbc9c #2a1812 curls #101014 #20dcff gown dress"),
     },
     # Fans in the champion's colours, scarves up and phones out.
     "arena": {
@@ -100,6 +116,10 @@ CROWDS = {
         "man_6": _look("man #e8b896 #a8a49e short #2a3350 #e8e4dc suit #1c2030 phone"),
         "woman_1": _look("woman #ecbc9c #d8b062 long #d8282f #f4f4f4 jersey #23283a phone"),
         "woman_2": _look("woman #8a5638 #1a1210 curls #2460d0 #e8b440 tee #2a2c38 scarf"),
+        "man_7": _look("man #a06a48 #15100e cap #2460d0 #f4f4f4 jersey #23283a scarf"),
+        "man_8": _look("man #ecbc9c #d8b062 short #f4f4f4 #d8282f jersey #2a2c38 phone"),
+        "man_9": _look("man #c48a5e #1c1512 beard #d8282f #1c2030 hoodie #23283a"),
+        "woman_3": _look("woman #dca880 #2a1812 bun #f4f4f4 #2460d0 jersey #23283a phone"),
     },
 }
 # The judges and officials, who sit at the ring in every venue.

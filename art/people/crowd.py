@@ -39,7 +39,8 @@ def _figures(people):
     for index in range(_FIGURES):
         look = looks[index % len(looks)]
         if people == "all":  # Mixed further, so the venues share no one.
-            look = replace(look, top=random.choice(_TOPS) if look.cut != "gown" else look.top, prop="")
+            look = replace(look, top=random.choice(_TOPS) if look.cut != "gown" else look.top, prop="",
+                           cut="jacket" if look.cut == "vest" else look.cut)  # No work clothes at the theatre.
         motion = replace(cheering.takes()[random.choice(_MOTIONS)], seated=False, hop=0)
         mesh = cheering.posed(spectator.body("far", look, detail=2), motion, random.random())
         mesh.positions = grids.place(mesh.positions * random.uniform(0.9, 1), yaw=random.uniform(-25, 25))

@@ -54,6 +54,19 @@ TEST_F(TapGames, EachClinchTakesMoreTapsAndTapsInThePauseDoNotCount) {
     });
 }
 
+TEST_F(TapGames, AClinchThatTheComputerStartsIsEasierForAPlayerWhoHasNeverClinched) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player2().Clinch();
+        GameEvent::Post(GameEvent::OppentClinch);
+        game->Step(0.1);
+        // 3 a tap, worn by 0.8 for each clinch of the player's before this one: 0.8 to the power -1.
+        EXPECT_FLOAT_EQ(Meter("UITapClinch").increaseScoreStep, 3 / 0.8f);
+        TapThrough("UITapClinch", 10);
+        EXPECT_EQ(TimesPosted(GameEvent::ClinchSuccess), 1);
+    });
+}
+
 TEST_F(TapGames, EachGetUpTakesMoreTapsAndOnlyTheFirstSevenSecondsAreQuick) {
     Fight({}, [&] {
         WaitForState(GameState::Playing);

@@ -1,3 +1,4 @@
+#include "framework/CS/DelegateHelper.h"
 #include "framework/Events/EventManager.h"
 #include "framework/Inputs/Gestures/QuickTap.h"
 #include "game/Animation/AnimationController.h"
@@ -57,8 +58,8 @@ private:
     /// Nobody hears the meter until the squat takes it over.
     void Init() {
         quickTap->Init();
-        quickTap->onFullScore.Clear();
-        quickTap->onEmptyScore.Clear();
+        DelegateHelper::RemoveEvent(quickTap, &QuickTap::onFullScore);
+        DelegateHelper::RemoveEvent(quickTap, &QuickTap::onEmptyScore);
         exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
     }
 

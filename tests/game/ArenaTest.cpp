@@ -4,6 +4,7 @@
 #include "game/Camera/CameraPlacers.h"
 #include "game/Game/GameEvent.h"
 #include "host/animation/ClipPlayer.h"
+#include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Template.h"
 #include "support/SceneChange.h"
@@ -96,6 +97,16 @@ TEST_F(Arena, TheHallRisesAtAKnockDownAndAtTheBellButNotAllAtOnce) {
         EXPECT_GT(played.size(), everyone / 2) << "neighbours are not in step";
         RunFor(5);
     }
+}
+
+TEST_F(Arena, TheHallsChancesLeaveTheFightsAlone) {
+    Random::Seed(5);
+    const float untouched = Random::Value();
+    Random::Seed(5);
+    Instantiate("Scene/Auditorium/crowd_5");
+    Instantiate("Scene/Auditorium/Flashes");
+    RunFor(20);
+    EXPECT_EQ(Random::Value(), untouched);
 }
 
 TEST_F(Arena, FlashesPopInTheStandsAndReachTheBoxersWhoAreLeft) {

@@ -19,7 +19,15 @@ _WOMAN = ((0.045, 1.48), (0.19, 1.41), (0.185, 1.27), (0.135, 1.08), (0.19, 0.84
 _ARM = ((0.17, 1.445, 0.02), (0.215, 1.38, 0.064), (0.235, 1.13, 0.05), (0.235, 0.9, 0.034), (0.235, 0.82, 0.056),
         (0.235, 0.8, 0))  # x, y, radius
 _LEG = ((0.92, 0.078), (0.48, 0.075), (0, 0.06))  # y, radius
-_KEY_LIGHT, _RIM_LIGHT, _HALL_LIGHT = np.array([(0.38, 0.32, 0.25), (0.05, 0.1, 0.17), (0.2, 0.19, 0.24)])
+# The key, rim and hall light baked into a venue's people, so that they sit in its light: what a white surface shows.
+_LIGHTS = {
+    "": ((0.38, 0.32, 0.25), (0.05, 0.1, 0.17), (0.2, 0.19, 0.24)),
+    "cellar": ((0.44, 0.31, 0.19), (0.04, 0.09, 0.16), (0.22, 0.18, 0.16)),  # Bare bulbs, and the moon at the windows.
+    "harbour": ((0.44, 0.32, 0.22), (0.12, 0.08, 0.2), (0.2, 0.18, 0.24)),  # Floodlights against the dusk.
+    "theatre": ((0.48, 0.35, 0.25), (0.14, 0.05, 0.06), (0.26, 0.18, 0.17)),  # Candlelight off red velvet.
+    "rooftop": ((0.36, 0.3, 0.38), (0.22, 0.05, 0.18), (0.18, 0.17, 0.3)),  # Neon in pink and cyan.
+    "arena": ((0.4, 0.38, 0.35), (0.05, 0.11, 0.24), (0.2, 0.2, 0.27)),  # White rigs and blue screens.
+}
 
 
 @dataclass
@@ -266,15 +274,16 @@ def _parts(look, detail):
         yield grid, picture, [bone] * len(grid), bright
 
 
-def _light(grid, rows, bright=False):
+def _light(grid, rows, bright, lights):
     if bright:
         return np.ones(grid.shape)
+    key_light, rim_light, hall_light = np.array(lights)
     normal = grids.normals(grid)
     if rows[-1].startswith("forearm"):  # It shows its back when raised, and is never down in the dark.
-        return _HALL_LIGHT + _KEY_LIGHT * (0.3 + 0.45 * np.abs(normal[..., 2:]))
+        return hall_light + key_light * (0.3 + 0.45 * np.abs(normal[..., 2:]))
     key = np.clip(normal @ (0.25, 0.55, 0.7) * 0.8 + 0.3, 0, 1)[..., None]
     rim = np.clip(normal @ (-0.8, 0.5, -0.3), 0, 1)[..., None]
-    return (_HALL_LIGHT + key * _KEY_LIGHT + rim * _RIM_LIGHT) * np.interp(grid[..., 1:2], (0.3, 1.4), (0.45, 1))
+    return (hall_light + key * key_light + rim * rim_light) * np.interp(grid[..., 1:2], (0.3, 1.4), (0.45, 1))
 
 
 def _binding(rows):
@@ -283,13 +292,15 @@ def _binding(rows):
 
 
 def body(name, look, detail=1):
-    """The skinned mesh in its rest pose. Its material is named after `name`, by which the game tells women."""
+    """The skinned mesh in its rest pose, lit as the venue that begins `name` is. Its material is named after `name`,
+    by which the game tells women."""
     shapes, pictures, rows, bright = zip(*_parts(look, detail))
+    lights = [_LIGHTS.get(name.split("_")[0], _LIGHTS[""])] * len(shapes)
     texture, rectangles = pack([display(picture.color) for picture in pictures], 256)
     joints = [_binding(bones) for bones in rows]
     return grids.join(shapes, glb.Material(f"viewer_{name}", texture=texture, jpeg_quality=92, unlit=True),
                       uvs=[grids.uvs(shape, *rectangle) for shape, rectangle in zip(shapes, rectangles)],
-                      colors=map(_light, shapes, rows, bright), joints=joints,
+                      colors=map(_light, shapes, rows, bright, lights), joints=joints,
                       weights=[np.where(j[..., :1] == j[..., 1:2], (1, 0, 0, 0), (0.5, 0.5, 0, 0)) for j in joints])
 
 

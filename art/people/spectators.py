@@ -11,6 +11,9 @@ _PACES = (0.82, 0.9, 0.97, 1.04, 1.12, 1.2)
 _CLIPS = "Models/People/spectator_clips"
 
 
+JUDGES = "spectator_judge"  # Judges watch whatever the game asks of them, and never rise.
+
+
 def clip_set(number, filming=False):
     """The name of a set: a phone holder films in every clip."""
     return f"spectator_film_{number % FILMING_SETS}" if filming else f"spectator_{number % SETS}"
@@ -42,3 +45,5 @@ def write():
         write_clip_set(clip_set(number), _CLIPS, _entries(number, False))
     for number in range(FILMING_SETS):
         write_clip_set(clip_set(number, True), _CLIPS, _entries(number, True))
+    write_clip_set(JUDGES, _CLIPS, {clip: {"take": f"watchsit_01_{index % cheering.TAKES_PER_CLIP}", "wrap": "Loop"}
+                                    for index, clip in enumerate(cheering.CLIPS)})

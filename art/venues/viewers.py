@@ -63,8 +63,7 @@ def places(number):
 
 def judges():
     for side, look in zip(JUDGE_SIDES, _JUDGES):
-        yield Place(look, True, grids.place((0, 0, -JUDGE_SEAT), yaw=side * 90), side * 90, 1,
-                    spectators.clip_set(side * 4 + 2))
+        yield Place(look, True, grids.place((0, 0, -JUDGE_SEAT), yaw=side * 90), side * 90, 1, spectators.JUDGES)
 
 
 def frozen(number):
@@ -75,6 +74,8 @@ def frozen(number):
     for place in [*places(number), *judges()]:
         motion = random.choice([take for name, take in takes.items() if take.seated == place.seated
                                 and not take.once and "film" not in name])
+        if place.clips == spectators.JUDGES:
+            motion = takes["watchsit_01_0"]
         mesh = cheering.posed(spectator.body(place.look, spectator.LOOKS[place.look]), motion, random.random())
         mesh.positions = grids.place(mesh.positions * place.scale, place.position, place.yaw)
         meshes.append(mesh)

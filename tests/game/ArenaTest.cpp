@@ -68,6 +68,7 @@ TEST_F(Arena, EachSpectatorTakesUpAClipOfHisKind) {
 
 TEST_F(Arena, TheHallRisesAtAKnockDownAndAtTheBellButNotAllAtOnce) {
     const Ref<SceneObject> crowd = Instantiate("Scene/Auditorium/crowd_4");
+    const Ref<SceneObject> judges = Instantiate("Scene/Auditorium/viewers");
     RunFor(2);
     for (const GameEvent::GameEventType moment : {GameEvent::KnockDown, GameEvent::GameTimeUp}) {
         SCOPED_TRACE(static_cast<int>(moment));
@@ -95,6 +96,10 @@ TEST_F(Arena, TheHallRisesAtAKnockDownAndAtTheBellButNotAllAtOnce) {
         EXPECT_EQ(reacting, static_cast<int>(everyone)) << "each one reacts, once";
         EXPECT_LT(early, static_cast<int>(everyone) / 4) << "they rise over a moment, not in one frame";
         EXPECT_GT(played.size(), everyone / 2) << "neighbours are not in step";
+        for (const Ref<ViewerReaction>& judge : judges->GetComponentsInChildren<ViewerReaction>()) {
+            for (const std::string& clip : judge->seated)
+                EXPECT_FALSE(judge->GetComponent<ClipPlayer>()->IsPlaying(clip)) << "a judge keeps his seat";
+        }
         RunFor(5);
     }
 }

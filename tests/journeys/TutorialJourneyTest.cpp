@@ -107,7 +107,12 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
         WaitForScene(KorvanBoxer);
         Click("btn_tutorialgift");
         Pupil::NameBoxer(*this);
+        WaitUntil("the tour", [] { return CurrentStep() == profileSteps[0]; });
+        game->Step(readingSeconds);
+        // They lie within the first frame, and a pop-up of theirs would cover what the later ones point at.
+        EXPECT_FALSE(CanPress("skill01")) << "the slots wait out the tour";
         for (const char* step : profileSteps) Follow(step);
+        EXPECT_TRUE(CanPress("skill01"));
         EXPECT_EQ(Coins(), startingCoins + giftCoins);
         game->Step(0.5);
         Shot("profile_next");

@@ -33,9 +33,11 @@ KorvanSqlite::KorvanSqlite() {
 
 void KorvanSqlite::Init() {
     SqliteOrmModel::Init();
+    if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
     try {
         if (!IsTableExist<Player>()) CreateTable<Player>();
+        MendStoredRows();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

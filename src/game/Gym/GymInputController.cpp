@@ -36,7 +36,7 @@ bool IsPaused() {
 } // namespace
 
 /// Turns taps, swipes and keys into the reactions that the bags judge and the punches that the boxer throws. In the
-/// squat it feeds the tap meter.
+/// squat taps and key presses feed the tap meter.
 class GymInputController : public Component {
 public:
     Ref<Sprite> squatProgress;
@@ -64,7 +64,13 @@ private:
     }
 
     void OnUpdate() override {
-        if (exerciseType == ExerciseType::Squat) squatProgress->fillAmount = quickTap->Progress();
+        if (exerciseType == ExerciseType::Squat) {
+            // Any key is a finger on the meter, so that a desktop player drums with both hands.
+            if (!IsPaused()) {
+                for (int press = Input::KeyPresses(); press > 0; --press) quickTap->OnTap();
+            }
+            squatProgress->fillAmount = quickTap->Progress();
+        }
         const auto released = std::ranges::find_if(punches, Input::KeyWentUp, &Punch::key);
         if (released != std::end(punches)) Throw(released->code);
     }

@@ -64,7 +64,15 @@ void TapGame::OnStart() {
 }
 
 void TapGame::OnTap(const Gesture&) {
+    CountTap();
+}
+
+void TapGame::CountTap() {
     if (Time::Scale() != 0) quickTap->OnTap();
+}
+
+void TapGame::OnUpdate() {
+    for (int press = Input::KeyPresses(); press > 0; --press) CountTap();
 }
 
 void TapGame::StartMeter(float initScore, float lossPerSecond, float gainPerTap) {
@@ -135,6 +143,7 @@ void UITapClinch::StartTap() {
 
 void UITapClinch::OnUpdate() {
     using namespace GlobalHelper;
+    TapGame::OnUpdate();
     if (!quickTap->isRunning) return;
     clinchProgress->fillAmount = quickTap->Progress();
     const auto seconds = static_cast<float>(Time::Now() - startTime);
@@ -218,6 +227,7 @@ void UITapRecover::StopTap() {
 }
 
 void UITapRecover::OnUpdate() {
+    TapGame::OnUpdate();
     const float share = barFollowPerSecond * Time::Delta();
     recoverProgress->fillAmount = Lerp(recoverProgress->fillAmount, quickTap->Progress(), share);
     if (const Ref<BoxerRecover> boxerRecover = BoxerRecover::Existing()) {

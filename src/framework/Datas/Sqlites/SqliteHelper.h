@@ -32,6 +32,8 @@ public:
     void OpenConnection(const std::string& connectionString);
     void CloseConnection();
     bool IsOpen() const { return sqliteConnection != nullptr; }
+    /// Why the last opening failed, which names the file; empty after one that did not.
+    const std::string& OpenFailure() const { return openFailure; }
 
     SqliteDataReader& ExecuteQuery(const std::string& sql);
     /// The first value of the first row; none without one.
@@ -65,6 +67,7 @@ private:
 
     std::shared_ptr<SqliteConnection> sqliteConnection;
     std::string sqliteCommand;
+    std::string openFailure;
     std::optional<SqliteDataReader> sqliteDataReader;
 };
 

@@ -56,7 +56,7 @@ class Motion:
 # The clips the game plays, each with the kinds of behaviour that its takes are drawn from.
 CLIPS = {
     "watchsit_01": [Motion((_LAP, _LAP), (_CHIN, _CHIN), 2, seated=True, lean=12),
-                    Motion((_LAP, _LAP), (_LAP, _LAP), 2, seated=True, lean=18, look=20),
+                    Motion((_LAP, _LAP), (_LAP, _POINT), 3, seated=True, lean=18, look=20),
                     Motion((_FOLDED, _FOLDED), (_FOLDED, _FOLDED), 1, seated=True, lean=2)],
     "cheersit_01": [Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 10, seated=True, lean=4, hop=0.02),
                     Motion((_CLAP_OPEN, _CLAP_SHUT), (_CLAP_OPEN, _CLAP_SHUT), 11, seated=True, lean=10, hop=0.02),
@@ -69,7 +69,7 @@ CLIPS = {
                     Motion((_CHIN, _FIST_LOW), (_FIST_LOW, _FIST_HIGH), 5, seated=True, lean=6, hop=0.03)],
     "watchstand_01": [Motion((_FOLDED, _FOLDED), (_FOLDED, _CHIN), 1),
                       Motion((_HIPS, _HIPS), (_HIPS, _HIPS), 2, look=20, lean=-3),
-                      Motion((_HANGING, _HANGING), (_CHIN, _CHIN), 2, lean=6)],
+                      Motion((_HANGING, _HANGING), (_CHIN, _FIST_LOW), 3, lean=6, look=18)],
     "cheerstand_01": [Motion((_FIST_LOW, _FIST_HIGH), (_FIST_LOW, _FIST_HIGH), 7, hop=0.1),
                       Motion((_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), (_CLAP_HIGH_OPEN, _CLAP_HIGH_SHUT), 9, hop=0.06),
                       Motion((_FIST_LOW, _ARMS_UP), (_FIST_LOW, _ARMS_UP), 5, hop=0.1, lag=0.5)],
@@ -161,7 +161,8 @@ def pose(motion, phase):
         turns[f"forearm_{side}"] = _pointing(turns[f"arm_{side}"].inv().apply(lower))
     seat = SEAT_HEIGHT + 0.1
     height = seat + (BONES["hips"][1][1] - seat) * standing if motion.seated else BONES["hips"][1][1]
-    return (0, height + motion.hop * swing * effort, 0), turns
+    shift = 0 if motion.seated else 0.025 * wave(1, 0.1)  # His weight, from one foot to the other.
+    return (shift, height + motion.hop * swing * effort, 0), turns
 
 
 def tracks(motion, nodes):

@@ -6,7 +6,9 @@
 #include "game/Stores/KorvanStore.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
 #include "host/core/Files.h"
+
 #include "support/SceneChange.h"
+#include <filesystem>
 
 namespace Zembra::Korvan {
 namespace {
@@ -93,13 +95,26 @@ TEST_F(Purchases, ABoughtBoxerIsUnlockedInWhicheverSelectorIsThere) {
     }
 }
 
-TEST_F(Purchases, ASpecialsEffectIsOnTheDiskBeforeItsPayment) {
-    std::string prefsWhenPaid;
-    EventManager::GetInstance().Register<StoreEvent>(
-        [&](const StoreEvent&) { prefsWhenPaid = Files::Read(dataFolder.Path() + "/prefs.json").value_or(""); });
-    store.Buy(Priced(*db.GetProps("ShopSpecial_04"), 10), this);
-    EXPECT_EQ(db.GetBucks(), 0);
-    EXPECT_NE(prefsWhenPaid.find("coef_play_reward"), std::string::npos);
+TEST_F(Purchases, ASpecialAndItsPaymentAreStoredTogetherOrNotAtAll) {
+    // A folder in place of a journal keeps that file from being written.
+    for (const char* blocked : {"korvan.db-journal", "prefs.db-journal", ""}) {
+        SCOPED_TRACE(blocked);
+        const std::string journal = dataFolder.Path() + "/" + blocked;
+        const std::shared_ptr<Props> special = KorvanSqlite::GetInstance().GetProps("ShopSpecial_04");
+        special->NumCurrency = 10;
+        KorvanSqlite::GetInstance().SetBucks(10);
+        trace.clear();
+        if (*blocked) std::filesystem::create_directory(journal);
+        KorvanStore::GetInstance().Buy(*special, this);
+        if (*blocked) std::filesystem::remove(journal);
+        Restart();
+        const bool isBought = !*blocked;
+        EXPECT_THAT(trace, ::testing::EndsWith(isBought ? "Success " : "Fail "));
+        EXPECT_EQ(KorvanSqlite::GetInstance().GetBucks(), isBought ? 0 : 10);
+        EXPECT_EQ(KorvanPref::GetInstance().coefPlayReward.Get(), isBought ? 2 : 1);
+        EXPECT_EQ(KorvanSqlite::GetInstance().Own("ShopSpecial_04"), isBought);
+        TakeFaults();
+    }
 }
 
 TEST_F(Purchases, EverySpecialIsAnItemThatIsBoughtOnce) {

@@ -8,7 +8,8 @@
 
 namespace Zembra::Korvan {
 
-/// The game database, korvan.db: the content rows, and the player's progress in them.
+/// The game database, korvan.db: the content rows, and the player's progress in them. The preferences' file is
+/// attached to its connection as `PREFS_SCHEMA`, so that a payment stores both in one transaction (see `Purchase`).
 ///
 /// Every query reads its table afresh and answers new objects; a change is stored only by `Update` or `InsertOrUpdate`.
 /// A look-up that finds nothing answers null, unless it says otherwise. After `CloseConnection` the next use opens the
@@ -18,6 +19,7 @@ public:
     static constexpr const char* DB_NAME = "korvan.db";
     static constexpr const char* CURRENCY_COINS = "Coins";
     static constexpr const char* CURRENCY_BUCKS = "Bucks";
+    static constexpr const char* PREFS_SCHEMA = "prefs";
 
     /// The first call opens the file and seeds the tables that it lacks.
     static KorvanSqlite& GetInstance();

@@ -47,7 +47,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     // These three are made first so that they go last: whatever shuts down may still use them.
     World::Current();
     Resources::SetRoots(roots);
-    Prefs::Open(DataFolder::Path() + "/prefs.json");
+    Prefs::Open(DataFolder::Path());
     AtShutdown(Prefs::Commit);
     Interface::Install();
     current = this;

@@ -17,6 +17,10 @@ public:
     void OpenConnection(const std::string& connectionString) override;
     void CloseConnection() override;
     void Transact(const std::function<void()>& work) override;
+    /// See `SqliteHelper`.
+    void Attach(const std::string& file, const std::string& schema);
+    bool IsTransacting();
+    void Execute(const std::string& sql);
 
     bool IsTableExist(AnyRecord sample) override;
     void CreateTable(AnyRecord sample) override;

@@ -4,6 +4,7 @@
 #include "framework/Events/EventManager.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/Global/KorvanTimer.h"
 #include "game/Stores/KorvanStore.h"
 #include "host/core/Log.h"
@@ -51,14 +52,20 @@ bool GymManager::PaymentEnough(const PaymentTraining& training) {
 }
 
 void GymManager::PayAndTraining(const std::shared_ptr<Player>& player, const PaymentTraining& training) {
+    const Player before = *player;
     for (const auto& [name, column] : trainedColumns) {
         if (name == training.trainingName) (*player).*column += training.trainingIncrease;
     }
     KorvanSqlite& db = KorvanSqlite::GetInstance();
-    db.Transact([&] {
-        db.InsertOrUpdate(player);
-        Pay(training);
-    });
+    try {
+        Purchase::Settle(db, [&] {
+            db.InsertOrUpdate(player);
+            Pay(training);
+        });
+    } catch (...) {
+        *player = before;
+        throw;
+    }
 }
 
 void GymManager::Pay(const PaymentTraining& training) {

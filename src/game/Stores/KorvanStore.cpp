@@ -89,7 +89,7 @@ void KorvanStore::Buy(RagePunch& ragePunch, StoreListener* listener) {
 }
 
 void KorvanStore::Transact(const std::function<void()>& work) {
-    Db().Transact(work);
+    Purchase::Settle(Db(), work);
 }
 
 int KorvanStore::GetCurrentCount(const StoreItem& item) {

@@ -45,7 +45,9 @@ public:
              [] { return Veteran(""); },
              nullptr,
              [](Claims& journey) {
-                 journey.WaitUntil("the daily bonus", [] { return CanPress("close_dailybonus"); });
+                 // The bonus opens by itself while a day waits.
+                 journey.WaitUntil("the menu",
+                                   [] { return CanPress("close_dailybonus") || CanPress("btn_mm_achieve"); });
                  journey.game->Step(0.5);
              },
              {"btn_mm_dailybonus", "day1"},
@@ -54,15 +56,15 @@ public:
              "600"},
             {"limited offer",
              [] { return Veteran(""); },
-             [] { Db().SetBucks(20); },
+             [] { Db().SetBucks(40); }, // Enough to be charged twice.
              [](Claims& journey) { journey.ReachMenu(); },
              {"btn_mm_limited", "btnbuylimited"},
              [] {
                  const int owned = Db().Own("Gloves_07") + Db().Own("Trunks_07") + Db().Own("Shoes_04");
                  return fmt::format("{} {}", Db().GetBucks(), owned);
              },
-             "20 0",
-             "0 3"},
+             "40 0",
+             "20 3"},
             {"achievement reward",
              [] { return Veteran(""); },
              nullptr,
@@ -105,12 +107,11 @@ protected:
     /// A later launch finds it taken, and no way to take it again.
     void ExpectTakenOnce() {
         Launch(claim.options(), [&] {
-            game->Step(3);
-            if (CanPress("close_dailybonus")) Press({"close_dailybonus"});
+            claim.reach(*this);
+            game->Step(1);
             EXPECT_EQ(claim.holdings(), claim.after);
             for (const std::string& button : claim.presses) {
-                if (!CanPress(button)) break;
-                Press({button});
+                if (CanPress(button)) Press({button});
             }
             EXPECT_EQ(claim.holdings(), claim.after) << "taken twice";
         });
@@ -141,6 +142,7 @@ TEST_P(RefusedClaims, AClaimThatCannotBeStoredIsRefusedAndThenTakenOnce) {
 TEST_P(ClaimsBesideAnOldFile, AClaimIsTakenOnceWhateverStandsInTheFolder) {
     Launch(FirstOptions(), [&] {
         claim.reach(*this);
+        game->Step(1); // What makes it claimable is on the disk.
         Block();
         Take();
         EXPECT_EQ(claim.holdings(), claim.after);

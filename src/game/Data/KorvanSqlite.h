@@ -134,9 +134,10 @@ public:
 
     // Purchases (KorvanSqlitePurchases.cpp)
 
-    /// When the balance covers the price, these pay and store the row as the player's: both or, by throwing, neither.
-    /// Then they tell the listener, if there is one, and post a `StoreEvent`. They answer whether it was bought.
-    bool Buy(Props& prop, PropsListener* listener);
+    /// When the balance covers the price, these pay and store the row as the player's, with whatever `alsoStore`
+    /// writes: all or, by throwing, none. Then they tell the listener, if there is one, and post a `StoreEvent`. They
+    /// answer whether it was bought.
+    bool Buy(Props& prop, PropsListener* listener, const std::function<void()>& alsoStore = nullptr);
     bool Buy(Scene& ring, PropsListener* listener);
     /// Also refreshes the selection screen's lists.
     bool Buy(Boxer& boxer, PropsListener* listener);

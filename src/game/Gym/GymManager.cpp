@@ -2,6 +2,7 @@
 
 #include "framework/Devs/Dev.h"
 #include "framework/Events/EventManager.h"
+#include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/Purchase.h"
@@ -61,6 +62,7 @@ void GymManager::PayAndTraining(const std::shared_ptr<Player>& player, const Pay
         Purchase::Settle(db, [&] {
             db.InsertOrUpdate(player);
             Pay(training);
+            KorvanAchievement::GetInstance().attributeBuy += 1;
         });
     } catch (...) {
         *player = before;

@@ -69,7 +69,7 @@ TEST_F(Purchases, APurchaseThatCannotBeStoredTakesNoMoney) {
     db.DropTable(*ring);
     EXPECT_ANY_THROW(db.Buy(Priced(*ring, 10), this));
     store.Buy(*ring, this);
-    EXPECT_EQ(trace, "Fail ");
+    EXPECT_EQ(trace, "CurrencyUpdate CurrencyUpdate Fail ") << "each refusal has the balances shown again";
     EXPECT_EQ(db.GetBucks(), 10);
     EXPECT_TRUE(ring->Locked);
     EXPECT_EQ(TakeFaults().size(), 1U);

@@ -130,6 +130,8 @@ TEST_P(RefusedClaims, AClaimThatCannotBeStoredIsRefusedAndThenTakenOnce) {
         game->Step(1);
         Unblock();
         EXPECT_EQ(claim.holdings(), claim.before) << "given what could not be stored";
+        EXPECT_EQ(Balances(), fmt::format("{} {}", Db().GetCoins(), Db().GetBucks()))
+            << "the title bar shows the refusal";
         EXPECT_THAT(Notices::All(), Contains(HasSubstr("saved")));
         Take();
         EXPECT_EQ(claim.holdings(), claim.after);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Stores/StoreEvent.h"
 #include "game/Career/CareerManager.h"
 #include "game/Data/KorvanSqlite.h"
 #include "host/prefs/Prefs.h"
@@ -26,10 +27,16 @@ void Grant(Row& row) {
 inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
     Prefs::Joined prefs;
     if (prefs.IsOutermost() && db.IsTransacting()) throw std::logic_error("a payment inside a plain transaction");
-    db.Transact([&] {
-        trade();
-        for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
-    });
+    try {
+        db.Transact([&] {
+            trade();
+            for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
+        });
+    } catch (...) {
+        // The balances have been shown as the trade changed them.
+        if (prefs.IsOutermost()) StoreEvent::Post(StoreEventType::CurrencyUpdate);
+        throw;
+    }
     prefs.Stored();
 }
 

@@ -4,6 +4,8 @@
 #include "host/core/Notices.h"
 #include "support/EngineTest.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <limits>
 
@@ -134,7 +136,24 @@ TEST_F(PrefsTest, AJoinedChangeLastsOnlyWhenItsTransactionIsStored) {
     }
     EXPECT_EQ(Prefs::GetInt("paid"), 2);
     Prefs::Joined next;
-    EXPECT_EQ(next.Statements("other").size(), 2U) << "nothing is pending but the table and the version";
+    EXPECT_EQ(next.Statements("other").size(), 4U) << "nothing is pending but the tables, the version and the mark";
+}
+
+TEST_F(PrefsTest, AJoinedTransactionIsKnownToHaveReachedTheDiskByItsMark) {
+    {
+        Prefs::Joined payment;
+        Prefs::SetInt("paid", 1);
+        EXPECT_FALSE(payment.IsOnDisk());
+        // Another connection runs the statements, as the game database's does with the file attached.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(Prefs::File().c_str(), &other), SQLITE_OK);
+        std::string transaction = "BEGIN;";
+        for (const std::string& statement : payment.Statements("main")) transaction += statement + ";";
+        EXPECT_EQ(sqlite3_exec(other, (transaction + "COMMIT").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        EXPECT_TRUE(payment.IsOnDisk());
+    }
+    EXPECT_FALSE(Prefs::Joined().IsOnDisk()) << "another payment has a mark of its own";
 }
 
 TEST_F(PrefsTest, ADataFolderHasOneOwner) {

@@ -33,6 +33,7 @@ inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
             for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
         });
     } catch (...) {
+        if (prefs.IsOnDisk()) return prefs.Stored();
         // The balances have been shown as the trade changed them.
         if (prefs.IsOutermost()) StoreEvent::Post(StoreEventType::CurrencyUpdate);
         throw;

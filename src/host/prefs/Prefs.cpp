@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 #include <variant>
 
@@ -217,6 +218,12 @@ void SetEarlierAside(Store& store) {
     store.earlier.clear();
 }
 
+/// Marks of payments, which no two share, in this run or another.
+std::uint64_t NewMark() {
+    static std::mt19937_64 marks(std::random_device{}());
+    return marks();
+}
+
 void TakeOpened(Store& store) {
     store.pending.clear();
     store.isCleared = false;
@@ -325,7 +332,7 @@ struct Joined::Before {
 
 Joined::Joined()
     : before(new Before{TheStore().values, TheStore().pending, TheStore().isCleared}),
-      isOutermost(TheStore().joined++ == 0) {}
+      isOutermost(TheStore().joined++ == 0), mark(NewMark()) {}
 
 Joined::~Joined() {
     Store& store = TheStore();
@@ -337,7 +344,28 @@ Joined::~Joined() {
 }
 
 std::vector<std::string> Joined::Statements(const std::string& schema) const {
-    return isOutermost ? WriteStatements(TheStore(), schema) : std::vector<std::string>{};
+    if (!isOutermost) return {};
+    std::vector<std::string> statements = WriteStatements(TheStore(), schema);
+    statements.push_back(fmt::format("CREATE TABLE IF NOT EXISTS {}.Commits (Id INTEGER PRIMARY KEY, Mark)", schema));
+    statements.push_back(fmt::format("REPLACE INTO {}.Commits (Id, Mark) VALUES (1, '{}')", schema, mark));
+    return statements;
+}
+
+bool Joined::IsOnDisk() const {
+    Store& store = TheStore();
+    if (!isOutermost || !store.database) return false;
+    bool isFound = false;
+    try {
+        Query(store, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Commits'",
+              [&](sqlite3_stmt*) { isFound = true; });
+        if (!isFound) return false;
+        isFound = false;
+        Query(store, fmt::format("SELECT 1 FROM Commits WHERE Id = 1 AND Mark = '{}'", mark),
+              [&](sqlite3_stmt*) { isFound = true; });
+    } catch (const StorageError&) {
+        return false; // What cannot be read is not counted on.
+    }
+    return isFound;
 }
 
 void Joined::Stored() {

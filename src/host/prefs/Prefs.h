@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,15 @@ public:
     std::vector<std::string> Statements(const std::string& schema) const;
     /// The transaction that ran `Statements` has committed.
     void Stored();
+    /// Whether that transaction is on the disk after all: a commit can fail once it has taken effect, in the cleaning
+    /// up that follows.
+    bool IsOnDisk() const;
 
 private:
     struct Before;
     std::unique_ptr<Before> before; ///< None once stored.
     bool isOutermost;
+    std::uint64_t mark; ///< Stored by `Statements`, unlike any other.
 };
 
 } // namespace Zembra::inline Host::Prefs

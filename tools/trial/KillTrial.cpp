@@ -217,6 +217,7 @@ const Errand errands[] = {
     {"all skills", nullptr, {"btn12", "Props004/btn101"}},
     {"item", nullptr, {"btn_mm_profile", "beltframe02", "Props001/btn10"}},
     {"double energy", nullptr, {"btn12", "Props001/btn101"}},
+    {"gym pass", nullptr, {"btn12", "Props002/btn101"}},
     {"attribute point", nullptr, {"btn_mm_gym", "addexp04"}},
     {"rage punch", nullptr, {"btn_mm_gym", "skill01", "arrowright", "RagePunch001/btn31"}},
     {"ring", nullptr, {"btn_mm_quickplay", "arrows01r", "btn_ss_next", "btn_lockedring"}},

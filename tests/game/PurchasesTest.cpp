@@ -2,6 +2,7 @@
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/Data/RowLists.h"
 #include "game/Stores/KorvanStore.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
@@ -115,6 +116,34 @@ TEST_F(Purchases, ASpecialAndItsPaymentAreStoredTogetherOrNotAtAll) {
         EXPECT_EQ(KorvanSqlite::GetInstance().Own("ShopSpecial_04"), isBought);
         TakeFaults();
     }
+}
+
+TEST_F(Purchases, APaymentMayHoldAnotherButNoPlainTransactionMayHoldOne) {
+    // A plain transaction's commit would come after the payment's preferences had been counted as stored.
+    EXPECT_THROW(db.Transact([&] { Purchase::Settle(db, [] {}); }), std::logic_error);
+    const auto nested = [](bool fails) {
+        KorvanSqlite& database = KorvanSqlite::GetInstance(); // A restart makes another.
+        Purchase::Settle(database, [&] {
+            Prefs::SetInt("outer", 1);
+            try {
+                Purchase::Settle(database, [&] {
+                    Prefs::SetInt("inner", 1);
+                    database.SetCoins(1);
+                    if (fails) throw std::runtime_error("refused");
+                });
+            } catch (const std::runtime_error&) {
+            }
+        });
+    };
+    nested(true);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("outer"), 1);
+    EXPECT_FALSE(Prefs::Has("inner"));
+    EXPECT_NE(KorvanSqlite::GetInstance().GetCoins(), 1);
+    nested(false);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inner"), 1);
+    EXPECT_EQ(KorvanSqlite::GetInstance().GetCoins(), 1);
 }
 
 TEST_F(Purchases, EverySpecialIsAnItemThatIsBoughtOnce) {

@@ -33,12 +33,14 @@ def _walk_in():
 
 
 def _victory():
+    """He looks round the hall, pumps his right glove twice, and hops with both arms up. The loop's seam falls in
+    the look round, where nothing moves fast."""
     hop = ARMS_UP.but(hips=(0, 1.05, 0), **both(sole=(32, 12, 0)))
     pump = RIGHT_RAISED.but(hips=(0, 0.95, 0), r_fist=(-0.36, 1.84, 0.20), r_elbow=(-1, -0.7, 0.2))
-    return keyed((0, ARMS_COCKED), (0.26, hop), (0.56, ARMS_COCKED), (0.82, hop),
-                 (1.2, ARMS_UP.but(chest=(-9, 16, 0), head=(-14, 26, 0))),
-                 (1.7, ARMS_UP.but(chest=(-9, -14, 0), head=(-14, -26, 0))), (2.05, pump), (2.27, RIGHT_RAISED),
-                 (2.5, pump), (2.72, RIGHT_RAISED), (3.2, ARMS_COCKED), lag={"head": 0.05})
+    looking_left = ARMS_UP.but(chest=(-9, 16, 0), head=(-14, 26, 0))
+    return keyed((0, looking_left), (0.5, ARMS_UP.but(chest=(-9, -14, 0), head=(-14, -26, 0))), (0.85, pump),
+                 (1.07, RIGHT_RAISED), (1.3, pump), (1.52, RIGHT_RAISED), (2.0, ARMS_COCKED), (2.26, hop),
+                 (2.56, ARMS_COCKED), (2.82, hop), (3.2, looking_left), lag={"head": 0.05}, loop=True)
 
 
 def _defeat():
@@ -49,7 +51,7 @@ def _defeat():
                      r_twist=-50)
     return breathing(keyed((0, slump), (0.35, slump.but(head=(42, 18, 0))), (0.75, slump.but(head=(42, -18, 0))),
                            (1.15, slump.but(head=(42, 12, 0))), (1.9, brow), (2.9, brow.but(head=(44, 6, 0))),
-                           (3.7, slump), (4.2, slump)), 2, 2)
+                           (3.7, slump), (4.2, slump), loop=True), 2, 2)
 
 
 SALUTE, WALK_IN, VICTORY, DEFEAT = _salute(), _walk_in(), _victory(), _defeat()

@@ -4,7 +4,7 @@ Every fall ends on the back, and the game fades between the stages in either ord
 close to where its neighbours have them.
 """
 from clips.idles import breathing
-from clips.motion import keyed, still
+from clips.motion import keyed
 from clips.pose import At, both
 from clips.reactions import FLUNG, JOLTED
 from clips.stances import GUARD
@@ -23,10 +23,11 @@ SITTING = FLAT.but(
     r_fist=At(-0.72, 0.10, -0.55), r_elbow=(-0.4, 0.6, -0.6), r_twist=20,
     l_foot=(0.19, 0, 0.31), l_sole=(0, 6, 0), r_foot=(-0.09, 0.055, -0.24), r_sole=(16, -17, -62))
 
+# On his right knee, the left glove on the left knee and the right one on the canvas.
 KNEELING = SITTING.but(
-    hips=(-0.03, 0.48, -0.26), pelvis=(28, -18, 0), chest=(56, -4, -12), head=(48, 0, 0),
-    l_fist=At(0.10, 0.56, 0.26), r_fist=At(-0.42, 0.09, 0.18), l_elbow=(1, -0.2, -0.4),
-    l_foot=(0.17, 0, 0.31), l_sole=(0, 4, 0), r_foot=(-0.21, 0.02, -0.36), r_sole=(62, -18, -3))
+    hips=(-0.03, 0.47, -0.24), pelvis=(28, -18, 0), chest=(60, -4, -12), head=(50, 0, 0),
+    l_fist=At(0.10, 0.56, 0.26), r_fist=At(-0.34, 0.09, 0.24), l_elbow=(1, -0.2, -0.4),
+    l_foot=(0.17, 0, 0.31), l_sole=(0, 4, 0), r_foot=(-0.21, 0, -0.60), r_sole=(70, -18, -3))
 
 RISING = KNEELING.but(
     hips=(0, 0.72, -0.19), pelvis=(26, -22, 0), chest=(42, -10, 0), head=(14, 0, 0),
@@ -62,10 +63,46 @@ def _fall(side, struck):
                  (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (FALL_LENGTH, rest))
 
 
-def _struggling(pose, length, effort):
-    """Heaving for breath, shaking the head clear, and trying to rise."""
-    return (breathing(still(pose, length), 2, 2).waving(1, chest=(effort * 200, 0, 0), hips=(0, effort * 0.4, effort))
-            .waving(2, 0.1, head=(0, 12, 4)).waving(1, 0.2, head=(8, 0, 0)))
+def _heaving(motion, breaths, shakes):
+    """Gasping for air and shaking the head clear, over whatever the body does."""
+    return (breathing(motion, breaths, 2.5).waving(shakes, 0.1, head=(0, 14, 5))
+            .waving(breaths, 0.3, head=(6, 0, 0), shrug=2))
+
+
+def _propping():
+    """Flat on his seat, a glove planted behind him: he heaves himself up on it, strains to get his weight over his
+    feet, and sags back."""
+    planted = At(0.30, 0.09, -0.56)
+    sagging = SITTING.but(hips=(0, 0.14, -0.45), pelvis=(-56, -6, 0), chest=(-44, -12, -18), head=(2, -4, -8),
+                          l_fist=planted, l_elbow=(1, -0.2, -0.6), l_twist=30)
+    pushing = SITTING.but(chest=(-24, -14, -16), head=(22, -6, -4), l_fist=planted, l_elbow=(1, -0.2, -0.6),
+                          r_fist=At(-0.62, 0.12, -0.40))
+    straining = pushing.but(hips=(0.01, 0.19, -0.40), pelvis=(-36, -8, 2), chest=(-12, -16, -12), head=(30, -2, 0),
+                            r_fist=At(-0.36, 0.44, 0.02), r_elbow=(-1, -0.4, -0.4))
+    holding = straining.but(chest=(-14, -12, -13))
+    return _heaving(keyed((0, sagging), (0.55, pushing), (0.95, straining), (1.35, holding), (1.8, pushing),
+                          (2.4, sagging), loop=True), 3, 2)
+
+
+def _pushing_up():
+    """On one knee, a glove on the canvas: he drives up off it, wobbles with the glove in the air and sinks back."""
+    driving = KNEELING.but(hips=(-0.02, 0.54, -0.22), pelvis=(20, -16, 0), chest=(48, -6, -8), head=(30, 4, 0),
+                           r_fist=At(-0.34, 0.20, 0.24))
+    wobbling = driving.but(hips=(0.02, 0.56, -0.22), pelvis=(18, -20, 4), chest=(44, -2, 4), head=(22, -6, 6),
+                           r_fist=At(-0.38, 0.28, 0.22))
+    slumped = KNEELING.but(chest=(64, -4, -12), head=(62, 0, 0))
+    return _heaving(keyed((0, KNEELING), (0.45, driving), (0.8, wobbling), (1.1, driving), (1.55, slumped),
+                          (2.0, KNEELING), loop=True), 2, 2)
+
+
+def _steadying():
+    """Nearly up, gloves on his thighs: he sways, finds his legs and starts to bring his gloves up."""
+    leaning = RISING.but(hips=(0.03, 0.72, -0.19), chest=(44, -8, 5))
+    lifting = RISING.but(hips=(-0.01, 0.79, -0.16), pelvis=(20, -22, 0), chest=(32, -12, -3), head=(10, 0, -3),
+                         l_fist=(0.30, 1.20, 0.30), r_fist=(-0.26, 1.14, 0.26), **both(elbow=(0.6, -1, -0.4)))
+    swaying = RISING.but(hips=(-0.03, 0.74, -0.19), chest=(40, -12, -6), head=(18, -6, -6))
+    return _heaving(keyed((0, leaning), (0.5, lifting), (0.85, lifting.but(hips=(0.01, 0.78, -0.16))),
+                          (1.25, swaying), (1.6, leaning), loop=True), 2, 3)
 
 
 FALLS = {"knockdown_back": _fall(0, (-46, 0, 0)),
@@ -74,6 +111,5 @@ FALLS = {"knockdown_back": _fall(0, (-46, 0, 0)),
 
 OUT_COLD = keyed((0, FLAT.but(head=(-74, 0, 0))), (0.45, FLAT.but(head=(-78, 6, 0))), (0.75, FLAT), (1.0, FLAT))
 
-GETTING_UP = {"clinch_recover_01": _struggling(SITTING, 2.0, 0.015),
-              "clinch_recover_02": _struggling(KNEELING, 1.8, 0.015),
-              "clinch_recover_04": _struggling(RISING, 1.4, 0.02)}
+# The game plays these in turn as the bar fills, and back again as it empties.
+GETTING_UP = {"clinch_recover_01": _propping(), "clinch_recover_02": _pushing_up(), "clinch_recover_04": _steadying()}

@@ -49,14 +49,14 @@ def _exciting():
     apart, meet = GLOVES_APART.but(**toes), GLOVES_MEET.but(**toes)
     flex = apart.but(chest=(-8, 0, 0), head=(-8, 0, 0), **both(fist=(0.47, 1.74, 0.10), elbow=(1, -0.6, 0)))
     return bouncing(keyed((0, apart), (0.16, meet), (0.42, apart), (0.58, meet), (1.05, flex),
-                          (1.6, flex.but(head=(-6, 14, 0), chest=(-8, 8, 0))), (2.1, apart)), 5, 0.022)
+                          (1.6, flex.but(head=(-6, 14, 0), chest=(-8, 8, 0))), (2.1, apart), loop=True), 5, 0.022)
 
 
 def _relax():
     loose = STAND.but(hips=(0, 0.975, 0), head=(4, 0, 0), **both(fist=(0.34, 0.85, 0.14)))
     motion = keyed((0, loose), (0.6, loose.but(head=(6, 6, 16), shrug=-2)), (1.0, loose.but(head=(18, 0, 0))),
                    (1.4, loose.but(head=(6, -6, -16))), (2.0, loose.but(head=(-8, 0, 0), chest=(-6, 0, 0), shrug=12)),
-                   (2.4, loose.but(shrug=-4, chest=(4, 0, 0))), (3.6, loose))
+                   (2.4, loose.but(shrug=-4, chest=(4, 0, 0))), (3.6, loose), loop=True)
     return (breathing(motion, 2, 1.5).waving(2, hips=(0.025, 0, 0), pelvis=(0, 3, -2), chest=(0, -4, 1))
             .waving(6, l_fist=(0.008, 0.012, 0.025), r_fist=(0.008, -0.012, -0.025), l_twist=14, r_twist=-14))
 
@@ -75,7 +75,10 @@ def _shuffle(x, z, lead):
 
 
 def _block(pose):
-    return bouncing(still(pose, 1.2), 2, 0.008).waving(1, chest=(0, 2, 1))
+    """Covered up and breathing hard behind the gloves, which tighten with each breath; the weight rocks."""
+    return (breathing(bouncing(still(pose, 2.4), 4, 0.01), 2, 1.6)
+            .waving(2, 0.15, l_fist=(-0.006, 0.008, 0.01), r_fist=(0.006, 0.008, 0.01), head=(2, 0, 0))
+            .waving(1, hips=(0.014, 0, 0), chest=(0, 3, 2), pelvis=(0, 2, 0)))
 
 
 IDLES = {"idle_stand": _stand(), "idle_exciting": _exciting(), "idle_normal": _normal(), "idle_ready": _ready()}

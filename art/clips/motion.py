@@ -62,22 +62,49 @@ def _rows(poses, rig):
     return rows
 
 
-def keyed(*keys, lag=None, rig=BOXER):
-    """A motion through (time, pose) keys that starts and ends at rest and never overshoots a key.
+def snapping(start, end):
+    """A timing for `keyed`'s `warp`: from `start` to `end` a channel gathers speed all the way and stops dead at
+    `end`, as a blow does when it lands."""
+    def warp(times):
+        share = np.clip((times - start) / (end - start), 0, 1)
+        return np.where((times > start) & (times < end), start + (end - start) * (1 - np.cos(share * np.pi / 2)),
+                        times)
+    return warp
 
-    `lag` delays single channels by some seconds (or hurries them, if negative). A foot that moves is lifted.
+
+def leading(seconds, until):
+    """A timing for `keyed`'s `warp`: a channel runs `seconds` ahead of its keys and falls back onto them over the
+    last tenth of a second before `until`, as the hips do that lead a blow and then brace for it."""
+    def warp(times):
+        ahead = ramp(times / 0.1) * ramp((until - times) / 0.1)
+        return times + seconds * np.where(times < until, ahead, 0)
+    return warp
+
+
+def keyed(*keys, lag=None, warp=None, lift=(STEP_HEIGHT, 1.2), loop=False, rig=BOXER):
+    """A motion through (time, pose) keys that starts and ends at rest and never overshoots a key. A `loop`, whose
+    last key repeats the first, is instead as smooth across its seam as anywhere else.
+
+    `lag` delays single channels by some seconds (or hurries them, if negative); `warp` maps the clip's times to
+    those at which single channels are read (see `snapping`). A foot that moves is lifted: `lift` is the height in
+    metres, and the speed in metres a second at which it is three quarters up.
     """
     key_times, poses = zip(*keys)
     length = key_times[-1]
     times = np.linspace(0, length, round(length * FRAME_RATE) + 1)
     inside = ramp(np.minimum(times, length - times) / 0.15)
+    if loop:
+        padded = [key_times[-2] - length, *key_times, length + key_times[1]], [poses[-2], *poses, poses[1]]
+    else:
+        padded = [-1, *key_times, length + 1], [poses[0], *poses, poses[-1]]
     channels = {}
-    for name, rows in _rows([poses[0], *poses, poses[-1]], rig).items():
-        curve = PchipInterpolator([-1, *key_times, length + 1], rows)
-        channels[name] = curve(times - (lag or {}).get(name, 0) * inside)
+    for name, rows in _rows(padded[1], rig).items():
+        curve = PchipInterpolator(padded[0], rows)
+        read = (warp or {}).get(name, lambda t: t)(times)
+        channels[name] = curve(read - (lag or {}).get(name, 0) * inside)
         if name.endswith("foot"):
             speed = np.linalg.norm(curve(times, 1)[:, [0, 2]], axis=1)
-            channels[name][:, 1] += STEP_HEIGHT * np.tanh(speed / 1.2)
+            channels[name][:, 1] += lift[0] * np.tanh(speed / lift[1])
     return Motion(times, channels)
 
 

@@ -1,136 +1,195 @@
 """The twelve punches, and the arm coming back after a hook or an uppercut has landed.
 
-A punch lands by contact, so these numbers are the rules of the fight. The opponent stands 1.2 m ahead: his face is at
-about (0, 1.63, 0.95) and his belly at (0, 1.15, 1.02). A blow ends about a hand's breadth inside him, which leaves it
-room to land and a dodge room to escape. The reach test in tests/content holds them to that.
+A punch lands by contact, so these numbers are the rules of the fight. The opponent stands 1.2 m ahead, and each blow
+ends with the glove on his skin, not in it: on the face at about z = 0.93, on the ribs at about z = 0.96. The rear foot
+only pivots; for a hook or an uppercut the lead foot steps in. Every blow is thrown from the ground up: the hips turn
+first, the chest follows, and the fist goes last, gathering speed until it lands. `python3 -m clips.measure` prints
+when each of these happens, how deep the glove goes and how far the feet slide, as the game plays the blow; the reach
+test in tests/content holds the blows to their timing.
 """
-from clips.motion import keyed
+import numpy as np
+
+from clips.motion import keyed, leading, snapping
 from clips.pose import At
 from clips.stances import GUARD
+from common.maths import unit
 
-HOLD = 0.04  # Seconds at the end of a blow, for the eye to catch it.
-HIPS_LEAD = {"pelvis": -0.04, "chest": -0.012, "l_foot": -0.03}
+STEP, STEP_LIFT = 0.13, (0.05, 0.3)  # The lead foot steps in for a hook or an uppercut (see `keyed` for the lift).
+HOLD = 0.04  # Seconds that the glove rests on the blow while the body finishes its turn.
+RECOIL, HOME = 0.11, 0.26  # Seconds after contact when the glove is most of the way back, and home.
+TRUNK_LEAD = {"hips": 0.05, "pelvis": 0.06, "chest": 0.03}  # Seconds by which the trunk runs ahead of the keys.
+ARM = ("fist", "at", "pin", "elbow", "twist")
+THROUGH = 0.08  # Metres beyond the target that the fist is aimed at, so that it is still fast when it lands.
 
 # The other glove stays at the chin.
 LEFT = GUARD.but(r_fist=(-0.02, 1.62, 0.225), shrug=8)
 RIGHT = GUARD.but(l_fist=(0.05, 1.63, 0.225), l_twist=-15, shrug=8)
 
 
-def _step(side, lead_z, rear_z, pivot):
-    """The feet after stepping in, with the heel on the punching side turned out."""
-    feet = {"l_foot": (0.13, 0, lead_z), "r_foot": (-0.24, 0, rear_z)}
-    if side == "l":
-        return {**feet, "l_sole": (pivot * 0.4, -14 - pivot * 0.6, 0), "r_sole": (26, -42, 0)}
-    return {**feet, "l_sole": (0, -10, 0), "r_sole": (18 + pivot * 0.7, -42 + pivot * 0.8, 0)}
+def _turned(pose, degrees, side):
+    """The same pose with the trunk turned a little further into the blow: the weight going through it."""
+    sign = -1 if side == "l" else 1
+    (pp, py, pr), (cp, cy, cr), (x, y, z) = pose["pelvis"], pose["chest"], pose["hips"]
+    return pose.but(pelvis=(pp, py + sign * degrees * 0.6, pr), chest=(cp + 2, cy + sign * degrees, cr),
+                    hips=(x, y - 0.01, z + 0.01))
 
 
 def _recovering(strike):
-    """On the way back: the gloves are home before the feet are."""
-    def half(name, share):
+    """On the way back: the gloves are home before the trunk is."""
+    def part(name, share):
         return tuple(a + (b - a) * share for a, b in zip(strike[name], GUARD[name]))
-    return GUARD.but(hips=half("hips", 0.55), pelvis=half("pelvis", 0.7), chest=half("chest", 0.75),
-                     l_elbow=half("l_elbow", 0.7), r_elbow=half("r_elbow", 0.7), l_foot=strike["l_foot"])
+    return GUARD.but(hips=part("hips", 0.5), pelvis=part("pelvis", 0.6), chest=part("chest", 0.65),
+                     head=part("head", 0.6), l_elbow=part("l_elbow", 0.8), r_elbow=part("r_elbow", 0.8),
+                     l_sole=part("l_sole", 0.5), r_sole=part("r_sole", 0.5), l_foot=strike["l_foot"])
 
 
-def _punch(length, *keys):
-    """From the guard through `keys`, of which the last is the blow's end, and back."""
-    end, strike = keys[-1]
-    return keyed((0, GUARD), *keys, (end + HOLD, strike), (end + (length - end) * 0.62, _recovering(strike)),
-                 (length, GUARD), lag=HIPS_LEAD)
+def _punch(length, side, keys, cocked):
+    """From the guard through the wind-up `keys`, the last of which is the blow landing, and back.
+
+    The fist leaves the wind-up at the time `cocked` and gathers speed until it lands; there it stops dead, as if it
+    would have gone on through. The trunk leads it.
+    """
+    (_, before), (contact, strike) = keys[-2], keys[-1]
+    fist = f"{side}_fist"
+    # A fist that follows the chest is taken as if the chest stood: near enough for the way the blow comes in.
+    aim = unit(np.subtract(strike[fist], before[fist]))
+    through = strike.but(**{fist: At(*(aim * THROUGH + strike[fist]))})
+    arm = {f"{side}_{name}" for name in ARM}
+    trunk = {name: leading(seconds, contact) for name, seconds in TRUNK_LEAD.items()}
+    landed = keyed((0, GUARD), *keys, (contact + HOLD, _turned(strike, 5, side)),
+                   (contact + RECOIL, _recovering(strike)), (contact + HOME, GUARD), (length, GUARD), warp=trunk,
+                   lift=STEP_LIFT)
+    flying = keyed((0, GUARD), *keys, (contact + HOLD, through), (length, GUARD),
+                   warp={**trunk, **{name: snapping(cocked, contact) for name in arm}})
+    after = landed.times > contact
+    return landed.plus(**{name: np.where(after[:, None], 0, flying.channels[name] - landed.channels[name])
+                          for name in arm})
 
 
-def _straight(load, strike, drive, arrives, length):
-    """The arm is straight on arrival; the body then drives it `drive` metres further."""
-    side = "l" if isinstance(strike["l_fist"], At) else "r"
-    (x, y, z), (fx, fy, fz) = strike["hips"], strike[f"{side}_fist"]
-    through = strike.but(hips=(x, y, z + drive), **{f"{side}_fist": At(fx, fy, fz + drive)})
-    return _punch(length, (arrives - 0.14, load), (arrives, strike), (arrives + 0.06, through))
+def _side(pose):
+    return "l" if isinstance(pose["l_fist"], At) else "r"
 
 
-JAB_LOAD = LEFT.but(hips=(0.02, 0.87, -0.03), chest=(20, -2, 4), l_fist=(0.25, 1.60, 0.23))
-JAB = LEFT.but(hips=(0, 0.905, -0.03), pelvis=(6, -44, 0), chest=(14, -50, -3), head=(13, -10, -5),
-               l_fist=At(0.02, 1.60, 0.94), l_elbow=(0.6, -1, -0.3), l_twist=65, **_step("l", 0.40, -0.23, 8))
-LOW_JAB = JAB.but(hips=(-0.02, 0.77, -0.02), pelvis=(10, -44, 0), chest=(19, -46, -10), head=(8, -10, -8),
-                  l_fist=At(0.02, 1.19, 1.0), **_step("l", 0.48, -0.23, 8))
+def _straight(load, strike, contact, length):
+    """The fist stays home while the hips load, then drives straight out."""
+    return _punch(length, _side(strike), ((contact - 0.13, load), (contact, strike)), contact - 0.13)
 
-CROSS_LOAD = RIGHT.but(hips=(-0.03, 0.87, -0.08), pelvis=(6, -40, 0), chest=(14, -42, -4), r_fist=(-0.22, 1.58, 0.19))
-CROSS = RIGHT.but(hips=(0.03, 0.895, 0.0), pelvis=(8, 14, 0), chest=(14, 36, 5), head=(11, 6, 6),
-                  r_fist=At(-0.01, 1.60, 0.94), r_elbow=(-0.6, -1, -0.3), r_twist=70, **_step("r", 0.38, -0.23, 44))
-LOW_CROSS = CROSS.but(hips=(0.04, 0.77, -0.01), pelvis=(11, 14, 0), chest=(22, 36, 10), head=(8, 6, 8),
-                      r_fist=At(-0.01, 1.19, 1.0), **_step("r", 0.45, -0.23, 50))
 
-# Each of the bent-arm punches: the wind-up, the swing, and the end of the blow.
+def _stepping_in(poses):
+    """The lead foot steps in with the swing and lands with the blow; the body and the swing come with it."""
+    def forward(point, share):
+        x, y, z = point
+        return type(point)(x, y, z + STEP * share) if isinstance(point, At) else (x, y, z + STEP * share)
+
+    wound, swing, blow = poses
+    swung = {name: forward(swing[name], 0.6) for name in ("l_fist", "r_fist") if isinstance(swing[name], At)}
+    return (wound.but(hips=forward(wound["hips"], 0.3)),
+            swing.but(l_foot=forward(swing["l_foot"], 0.7), hips=forward(swing["hips"], 0.6), **swung),
+            blow.but(l_foot=forward(blow["l_foot"], 1), hips=forward(blow["hips"], 0.6)))
+
+
+def _bent(times, poses):
+    """A hook or an uppercut. `times`: the wind-up reached, held until, the swing, the blow and the clip's end."""
+    wound, held, swing, contact, length = times
+    poses = _stepping_in(poses)
+    windup = poses[0]
+    (x, y, z), (pitch, yaw, roll) = windup["hips"], windup["pelvis"]
+    deeper = windup.but(hips=(x, y - 0.01, z), pelvis=(pitch, yaw + (yaw - GUARD["pelvis"][1]) * 0.15, roll))
+    return _punch(length, _side(poses[-1]), ((wound, windup), (held, deeper), (swing, poses[1]), (contact, poses[2])),
+                  held)
+
+
+def _pivot(side, turn, lift=0):
+    """The soles of the guard, with the heel on the punching side turned out by `turn` and raised by `lift`."""
+    if side == "l":
+        return {"l_sole": (lift, -14 - turn, 0), "r_sole": (24, -42, 0)}
+    return {"l_sole": (4, -14, 0), "r_sole": (18 + lift, -42 + turn, 0)}
+
+
+JAB_LOAD = LEFT.but(hips=(0.015, 0.895, -0.02), pelvis=(7, -30, 0), chest=(19, -22, 2), head=(12, -6, -2))
+JAB = LEFT.but(hips=(0.0, 0.905, -0.05), pelvis=(8, -48, 0), chest=(12, -54, -4), head=(11, -12, -5),
+               l_fist=At(0.02, 1.59, 0.908), l_elbow=(0.6, -1, -0.3), l_twist=65, **_pivot("l", 6))
+LOW_JAB = JAB.but(hips=(-0.02, 0.80, -0.05), pelvis=(12, -46, 0), chest=(24, -48, -10), head=(10, -10, -8),
+                  l_fist=At(0.02, 1.19, 0.985))
+
+CROSS_LOAD = RIGHT.but(hips=(-0.03, 0.88, -0.07), pelvis=(6, -40, 0), chest=(15, -40, -4), head=(11, -8, -2))
+CROSS = RIGHT.but(hips=(0.03, 0.90, -0.06), pelvis=(8, 14, 0), chest=(10, 38, 5), head=(10, 6, 6),
+                  r_fist=At(-0.01, 1.60, 0.875), r_elbow=(-0.6, -1, -0.3), r_twist=70, **_pivot("r", 30, 10))
+LOW_CROSS = CROSS.but(hips=(0.04, 0.79, -0.04), pelvis=(12, 14, 0), chest=(25, 36, 10), head=(8, 6, 8),
+                      r_fist=At(-0.01, 1.19, 0.951))
+
+# Each of the bent-arm punches: the wind-up, the swing, and the blow landing.
 LEFT_HOOK = (
-    LEFT.but(hips=(0.06, 0.86, 0.04), pelvis=(8, -12, 0), chest=(16, 18, 9), head=(8, 2, 4),
-             l_fist=(0.56, 1.56, 0.24), l_elbow=(0.7, -0.4, -0.9), l_twist=15, l_foot=(0.13, 0, 0.40)),
-    LEFT.but(hips=(0.04, 0.885, 0.20), pelvis=(8, -34, 0), chest=(14, -24, 2), head=(9, -4, 0),
-             l_fist=At(0.38, 1.54, 0.88), l_elbow=(1, 0.1, -0.7), l_twist=35, **_step("l", 0.54, -0.12, 14)),
-    LEFT.but(hips=(0, 0.905, 0.24), pelvis=(6, -56, 0), chest=(12, -68, -5), head=(10, -14, -6),
-             l_fist=At(-0.10, 1.58, 0.96), l_elbow=(0.7, 0.25, -0.9), l_twist=45, **_step("l", 0.54, -0.08, 46)))
+    LEFT.but(hips=(0.05, 0.87, -0.02), pelvis=(8, -18, 0), chest=(18, 2, 7), head=(11, -2, 3),
+             l_fist=(0.38, 1.60, 0.26), l_elbow=(0.7, -0.3, -0.9), l_twist=15),
+    LEFT.but(hips=(0.03, 0.885, 0.06), pelvis=(8, -40, 0), chest=(15, -20, 2), head=(10, -6, 0),
+             l_fist=At(0.42, 1.56, 0.72), l_elbow=(1, 0.1, -0.7), l_twist=35, **_pivot("l", 10, 8)),
+    LEFT.but(hips=(0.0, 0.895, 0.10), pelvis=(7, -58, 0), chest=(14, -62, -5), head=(11, -14, -6),
+             l_fist=At(0.14, 1.58, 0.93), l_elbow=(0.9, 0.3, -0.6), l_twist=45, **_pivot("l", 40, 14)))
 RIGHT_HOOK = (
-    RIGHT.but(hips=(-0.06, 0.86, 0), pelvis=(8, -44, 0), chest=(13, -52, -9), head=(8, -10, -4),
-              r_fist=(-0.56, 1.56, 0.22), r_elbow=(-0.7, -0.4, -0.9), r_twist=15, l_foot=(0.13, 0, 0.40)),
-    RIGHT.but(hips=(-0.02, 0.885, 0.20), pelvis=(8, -6, 0), chest=(15, 14, -2), head=(9, 0, 0),
-              r_fist=At(-0.38, 1.55, 0.86), r_elbow=(-1, 0.1, -0.7), r_twist=35, **_step("r", 0.54, -0.12, 26)),
-    RIGHT.but(hips=(0.03, 0.895, 0.25), pelvis=(6, 24, 0), chest=(14, 60, 6), head=(10, 12, 7),
-              r_fist=At(0.10, 1.58, 0.965), r_elbow=(-0.9, 0.2, -0.8), r_twist=45, **_step("r", 0.54, -0.08, 54)))
+    RIGHT.but(hips=(-0.05, 0.87, -0.05), pelvis=(8, -44, 0), chest=(15, -42, -7), head=(10, -8, -3),
+              r_fist=(-0.38, 1.60, 0.22), r_elbow=(-0.7, -0.3, -0.9), r_twist=15),
+    RIGHT.but(hips=(-0.02, 0.885, 0.05), pelvis=(8, -10, 0), chest=(15, 8, -2), head=(10, 0, 0),
+              r_fist=At(-0.42, 1.57, 0.70), r_elbow=(-1, 0.1, -0.7), r_twist=35, **_pivot("r", 26, 12)),
+    RIGHT.but(hips=(0.03, 0.895, 0.10), pelvis=(7, 20, 0), chest=(15, 54, 6), head=(11, 12, 7),
+              r_fist=At(-0.14, 1.58, 0.945), r_elbow=(-0.9, 0.3, -0.6), r_twist=45, **_pivot("r", 54, 18)))
 LEFT_UPPERCUT = (
-    LEFT.but(hips=(0.07, 0.78, 0.06), pelvis=(12, -12, 0), chest=(24, 14, 15), head=(4, 0, 6),
-             l_fist=(0.30, 1.16, 0.27), l_elbow=(0.3, -0.5, -1), l_twist=-40, l_foot=(0.13, 0, 0.44)),
-    LEFT.but(hips=(0.04, 0.84, 0.22), pelvis=(8, -34, 0), chest=(16, -28, 6), head=(6, -4, 2),
-             l_fist=At(0.12, 1.24, 0.84), l_elbow=(0.2, -1, -0.3), l_twist=-25, **_step("l", 0.55, -0.11, 12)),
-    LEFT.but(hips=(0, 0.96, 0.30), pelvis=(0, -50, 0), chest=(2, -60, -6), head=(2, -10, -5),
-             l_fist=At(0.01, 1.73, 0.98), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_step("l", 0.55, -0.04, 36)))
+    LEFT.but(hips=(0.07, 0.80, 0.0), pelvis=(12, -14, 0), chest=(25, 12, 14), head=(8, 0, 6),
+             l_fist=(0.30, 1.20, 0.27), l_elbow=(0.3, -0.5, -1), l_twist=-40),
+    LEFT.but(hips=(0.04, 0.84, 0.06), pelvis=(9, -36, 0), chest=(18, -26, 6), head=(8, -4, 2),
+             l_fist=At(0.12, 1.26, 0.74), l_elbow=(0.2, -1, -0.3), l_twist=-25, **_pivot("l", 10, 8)),
+    LEFT.but(hips=(0.0, 0.93, 0.12), pelvis=(3, -52, 0), chest=(8, -58, -6), head=(4, -10, -5),
+             l_fist=At(0.02, 1.545, 0.871), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_pivot("l", 34, 14)))
 RIGHT_UPPERCUT = (
-    RIGHT.but(hips=(-0.07, 0.78, 0.02), pelvis=(12, -44, 0), chest=(22, -48, -15), head=(4, -8, -6),
-              r_fist=(-0.29, 1.15, 0.24), r_elbow=(-0.3, -0.5, -1), r_twist=-40, l_foot=(0.13, 0, 0.44)),
-    RIGHT.but(hips=(-0.03, 0.84, 0.22), pelvis=(8, -4, 0), chest=(17, 18, -6), head=(6, 0, -2),
-              r_fist=At(-0.12, 1.24, 0.82), r_elbow=(-0.2, -1, -0.3), r_twist=-25, **_step("r", 0.55, -0.11, 26)),
-    RIGHT.but(hips=(0.02, 0.95, 0.30), pelvis=(0, 22, 0), chest=(4, 56, 7), head=(2, 10, 6),
-              r_fist=At(-0.01, 1.73, 0.98), r_elbow=(-0.3, -1, 0.2), r_twist=-35, **_step("r", 0.55, -0.04, 54)))
+    RIGHT.but(hips=(-0.07, 0.80, -0.04), pelvis=(12, -46, 0), chest=(23, -50, -14), head=(6, -8, -6),
+              r_fist=(-0.29, 1.19, 0.24), r_elbow=(-0.3, -0.5, -1), r_twist=-40),
+    RIGHT.but(hips=(-0.03, 0.84, 0.05), pelvis=(9, -8, 0), chest=(19, 14, -6), head=(8, 0, -2),
+              r_fist=At(-0.12, 1.26, 0.72), r_elbow=(-0.2, -1, -0.3), r_twist=-25, **_pivot("r", 26, 12)),
+    RIGHT.but(hips=(0.02, 0.93, 0.12), pelvis=(3, 20, 0), chest=(9, 52, 7), head=(4, 10, 6),
+              r_fist=At(-0.02, 1.545, 0.875), r_elbow=(-0.3, -1, 0.2), r_twist=-35, **_pivot("r", 54, 18)))
 
 
 def _lowered(poses, side, swing, end, elbow):
-    """The same punch from bent knees, with the fist passing `swing` and ending at `end`, in the ribs."""
+    """The same punch from bent knees, with the fist passing `swing` and ending at `end`, on the ribs."""
     def sunk(pose, depth, **arm):
         (x, y, z), (pitch, yaw, roll) = pose["hips"], pose["chest"]
-        return pose.but(hips=(x, y - depth, z - 0.04), chest=(pitch + 5, yaw, roll),
+        return pose.but(hips=(x, y - depth, z - 0.02), chest=(pitch + 6, yaw, roll),
                         **{f"{side}_{name}": value for name, value in arm.items()})
     x, y, z = poses[0][f"{side}_fist"]
-    return (sunk(poses[0], 0.05, fist=(x, min(y, 1.26), z)), sunk(poses[1], 0.09, fist=swing, elbow=elbow),
-            sunk(poses[2], 0.12, fist=end, elbow=elbow))
+    return (sunk(poses[0], 0.05, fist=(x, min(y, 1.26), z)), sunk(poses[1], 0.08, fist=swing, elbow=elbow),
+            sunk(poses[2], 0.10, fist=end, elbow=elbow))
 
 
-# Both wind up for long enough that a player who reacts in a quarter of a second can still tap his dodge key.
-def _hook(poses):
-    return _punch(0.88, *zip((0.29, 0.415, 0.52), poses))
-
-
-def _uppercut(poses):
-    return _punch(0.96, *zip((0.32, 0.46, 0.58), poses))
+# Both wind up for long enough that a player who reacts in a quarter of a second can still tap his dodge key: the
+# wind-up is held until the swing begins.
+HOOK_TIMES = (0.22, 0.30, 0.385, 0.45, 0.88)
+UPPERCUT_TIMES = (0.24, 0.34, 0.45, 0.52, 0.96)
+LOW_UPPERCUT_TIMES = (0.25, 0.34, 0.45, 0.52, 0.96)
 
 
 def _retraction(poses):
-    return keyed((0, poses[-1]), (0.07, poses[-1]), (0.27, _recovering(poses[-1])), (0.46, GUARD))
+    """From the blow landed back to the guard, stepping back out."""
+    strike = _stepping_in(poses)[-1]
+    return keyed((0, strike), (0.05, strike), (0.2, _recovering(strike)), (0.4, GUARD), lift=STEP_LIFT)
 
 
 PUNCHES = {
-    "attack_jab_left": _straight(JAB_LOAD, JAB, 0.05, 0.24, 0.62),
-    "attack_jab_right": _straight(CROSS_LOAD, CROSS, 0.05, 0.27, 0.68),
-    "attack_hook_left": _hook(LEFT_HOOK),
-    "attack_hook_right": _hook(RIGHT_HOOK),
-    "attack_uppercut_left": _uppercut(LEFT_UPPERCUT),
-    "attack_uppercut_right": _uppercut(RIGHT_UPPERCUT),
-    "attack_jab_left_down": _straight(JAB_LOAD.but(hips=(0, 0.85, -0.01)), LOW_JAB, 0.05, 0.26, 0.66),
-    "attack_jab_right_down": _straight(CROSS_LOAD.but(hips=(-0.02, 0.85, -0.04)), LOW_CROSS, 0.05, 0.28, 0.70),
+    "attack_jab_left": _straight(JAB_LOAD, JAB, 0.215, 0.62),
+    "attack_jab_right": _straight(CROSS_LOAD, CROSS, 0.25, 0.68),
+    "attack_hook_left": _bent(HOOK_TIMES, LEFT_HOOK),
+    "attack_hook_right": _bent(HOOK_TIMES, RIGHT_HOOK),
+    "attack_uppercut_left": _bent(UPPERCUT_TIMES, LEFT_UPPERCUT),
+    "attack_uppercut_right": _bent(UPPERCUT_TIMES, RIGHT_UPPERCUT),
+    "attack_jab_left_down": _straight(JAB_LOAD.but(hips=(0, 0.85, -0.01)), LOW_JAB, 0.23, 0.66),
+    "attack_jab_right_down": _straight(CROSS_LOAD.but(hips=(-0.02, 0.85, -0.04)), LOW_CROSS, 0.25, 0.70),
     "attack_hook_left_down":
-        _hook(_lowered(LEFT_HOOK, "l", At(0.40, 1.16, 0.90), At(0.02, 1.19, 1.05), (0.6, -0.2, -1))),
+        _bent(HOOK_TIMES, _lowered(LEFT_HOOK, "l", At(0.40, 1.16, 0.78), At(0.08, 1.19, 0.96), (0.6, -0.2, -1))),
     "attack_hook_right_down":
-        _hook(_lowered(RIGHT_HOOK, "r", At(-0.40, 1.16, 0.86), At(-0.02, 1.19, 1.05), (-0.6, -0.2, -1))),
-    "attack_uppercut_left_down":
-        _uppercut(_lowered(LEFT_UPPERCUT, "l", At(0.14, 0.96, 0.78), At(0.02, 1.25, 1.04), (0.3, -1, -0.2))),
-    "attack_uppercut_right_down":
-        _uppercut(_lowered(RIGHT_UPPERCUT, "r", At(-0.14, 0.96, 0.76), At(-0.02, 1.25, 1.04), (-0.3, -1, -0.2))),
+        _bent(HOOK_TIMES, _lowered(RIGHT_HOOK, "r", At(-0.40, 1.16, 0.76), At(-0.04, 1.20, 0.916), (-0.6, -0.2, -1))),
+    "attack_uppercut_left_down": _bent(LOW_UPPERCUT_TIMES, _lowered(
+        LEFT_UPPERCUT, "l", At(0.14, 0.98, 0.74), At(0.03, 1.22, 0.935), (0.3, -1, -0.2))),
+    "attack_uppercut_right_down": _bent(LOW_UPPERCUT_TIMES, _lowered(
+        RIGHT_UPPERCUT, "r", At(-0.14, 0.98, 0.72), At(-0.03, 1.22, 0.92), (-0.3, -1, -0.2))),
 }
 
 RETRACTIONS = {

@@ -16,7 +16,7 @@ SHELL = GUARD.but(
     hips=(0, 0.89, -0.06), pelvis=(8, -26, 0), chest=(23, -8, 0), head=(24, -2, 0), shrug=11,
     l_fist=(0.125, 1.80, 0.235), r_fist=(-0.085, 1.80, 0.235), **both(elbow=(0.05, -1, 0.4), twist=-35))
 
-# The gloves have dropped and the legs are gone.
+# The gloves have dropped, the legs are gone and he sags forward.
 GROGGY = GUARD.but(
-    hips=(0, 0.90, -0.02), pelvis=(4, -22, 0), chest=(15, -10, 0), head=(16, 0, 0), shrug=-4, r_sole=(4, -42, 0),
+    hips=(0, 0.90, 0.0), pelvis=(6, -22, 0), chest=(22, -10, 0), head=(17, 0, 0), shrug=-4, r_sole=(4, -42, 0),
     l_fist=(0.27, 1.14, 0.33), r_fist=(-0.24, 1.08, 0.29), **both(elbow=(0.5, -0.6, -0.6), twist=25))

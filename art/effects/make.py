@@ -59,9 +59,25 @@ def trail():
     return 1, lines * ramp(np.abs(y), 1, 0.35)
 
 
+def fire_trail():
+    """Tongues of flame along a ribbon whose head is on the left: a hot core that frays into licks towards the tail."""
+    size = 128
+    x, y = grid(size)
+    along = (x + 1) / 2
+    random = np.random.default_rng(11)
+    licks = sum(amplitude * np.sin(frequency * np.pi * along + phase)
+                for amplitude, frequency, phase in zip(random.uniform(0.05, 0.16, 6), random.uniform(3, 13, 6),
+                                                       random.uniform(0, 2 * np.pi, 6)))
+    width = (0.95 - 0.55 * along) * (1 + licks)
+    core = ramp(np.abs(y) / np.maximum(width, 1e-3), 1, 0.15)
+    tongues = 0.65 + 0.35 * np.cos(y * 9 + along * 14) ** 2
+    heat = 0.55 + 0.45 * ramp(np.abs(y), 0.6, 0) * ramp(along, 0.7, 0)
+    return heat, core * tongues * ramp(along, 1, 0.55)
+
+
 def main():
     FOLDER.mkdir(parents=True, exist_ok=True)
-    for paint in (drop, mist, impact, flame, trail):
+    for paint in (drop, mist, impact, flame, trail, fire_trail):
         shade, alpha = np.broadcast_arrays(*paint())
         pixels = np.round(np.dstack([shade, alpha]) * 255).astype(np.uint8)
         Image.fromarray(pixels, "LA").save(FOLDER / f"{paint.__name__}.png", optimize=True)

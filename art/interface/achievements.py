@@ -1,6 +1,6 @@
 """UI/Public14: a medallion for each achievement, and its greyed "_not" twin."""
 
-from . import career, emblems, figure, gear, skills
+from . import career, emblems, figure, gear, money, skills
 from .palette import BLUE, BRONZE, GOLD, GREEN, INK, ORANGE, PURPLE, RED, SILVER, SLATE, WHITE, darker, lighter
 from .shapes import oval, spikes, sunburst
 from .sprite import icon
@@ -57,6 +57,7 @@ MEDALLIONS = {
     22: (figure.hero(figure.VICTORY, 50, 106, 0.5), ORANGE, SILVER),
     23: (emblems.gift(), GREEN, SILVER),
     8: (gear.ring(), PURPLE, SILVER),
+    9: (money.COIN_PILES[2], GREEN, GOLD, "10K"),
 }
 
 SPRITES = [sprite for number, look in MEDALLIONS.items() for sprite in (

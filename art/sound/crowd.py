@@ -1,21 +1,40 @@
-"""The audience, built from single people: talkers, shouters, clappers and whistlers."""
+"""The audience, built from single people: talkers, shouters, clappers and whistlers, each in his seat."""
+
+from functools import cache
 
 import numpy as np
 from scipy import signal
 
-from .dsp import RATE, band, chance, curve, cut, hall, loop, mix, noise, repitch, sine, slap, stereo, unit
+from .dsp import RATE, band, chance, curve, cut, hall, loop, mix, repitch, sine, slap, stereo, unit
 from .speech import say
 
-MURMUR_SECONDS = 14
-CALLS = ("come on, keep your hands up", "go to the body", "hit him again", "that's it, that's the way",
-         "get off the ropes",
-         "oh, what a shot", "move your feet, use the jab", "let's go, let's go")
+MURMUR_SECONDS = 20
+# What the seats near the ring call out during a round, and what the far ones talk about.
+CALLS = ("come on!", "hit him!", "jab!", "go to the body!", "hands up!", "get off the ropes!", "finish him!",
+         "move!", "oh, what a shot!", "let's go!", "knock him out!", "that's it!")
+TALK = ("did you see that", "he's tired now", "I told you he would", "watch the left hand", "he is still standing",
+        "he can take a punch", "look at his feet", "that was close")
 VOICES = ("rms", "awb", "slt", "kal16")
+# What a whole hall says when a man goes down, and when the bell ends a round.
+GROANS = ("oh", "whoa", "ooh")
+CHEERS = ("yeah", "woo", "hey", "yes")
 # The three lowest resonances of "ah", "oh" and "eh".
 VOWELS = ((780, 1250, 2600), (560, 920, 2500), (620, 1750, 2600))
 
 
+@cache
+def _said(words, voice, stretch=1.0):
+    return say(words, voice, stretch)
+
+
+def _person(dice, words, stretch=1.0):
+    """One member of the audience saying something, with a voice and a pitch of his own."""
+    return repitch(_said(words[dice.integers(len(words))], VOICES[dice.integers(len(VOICES))], stretch),
+                   dice.uniform(0.85, 1.35))
+
+
 def _shout(dice, seconds):
+    """A wordless yell: a throat's buzz through the resonances of a vowel."""
     wobble = 1 + 0.03 * curve(seconds, *dice.standard_normal(14))
     pitch = dice.uniform(150, 400) * curve(seconds, 0.8, 1.05, 1.08, 1.03, 0.96, 0.78) * wobble
     throat = signal.sawtooth(2 * np.pi * np.cumsum(pitch) / RATE) + 0.5 * dice.standard_normal(len(pitch))
@@ -31,39 +50,69 @@ def _whistle(dice):
                                                                                                  0.7, 0)
 
 
-def _people(dice, starts, shouts, claps, whistles):
-    """Layers for `mix`; `starts(count)` says when so many people join in."""
-    return ([(start, dice.uniform(0.3, 1), _shout(dice, dice.uniform(0.9, 2.4))) for start in starts(shouts)]
-            + [(start * 1.8, dice.uniform(0.2, 1.3), slap(dice.uniform(700, 1300), dice.uniform(2000, 4500), 0.008))
-               for start in starts(claps)]
-            + [(start, 0.3, _whistle(dice)) for start in starts(whistles)])
+def _clap(dice):
+    return slap(dice.uniform(700, 1300), dice.uniform(2000, 4500), 0.008)
 
 
-def roar(seconds, seat=0):
+def _applause(dice, start, seconds, people):
+    """People clapping, each at his own pace, and tiring."""
+    claps = []
+    for _ in range(people):
+        pace, at, end = dice.uniform(0.17, 0.3), start + dice.uniform(0, 0.4), start + seconds * dice.uniform(0.5, 1)
+        while at < end:
+            claps.append((at, dice.uniform(0.4, 1) * (1 - 0.5 * (at - start) / seconds), _clap(dice)))
+            at += pace * dice.uniform(0.9, 1.1)
+    return claps
+
+
+def _reaction(dice, seconds, words, stretch, voices, claps, whistles, clapping_from):
+    """Much of the hall at once: `voices` people with `words`, and `claps` people clapping from a moment on."""
+    said = [(dice.beta(1.2, 4) * 0.35, dice.uniform(0.3, 1), _person(dice, words, stretch)) for _ in range(voices)]
+    yells = [(dice.beta(1.5, 3) * seconds * 0.5, dice.uniform(0.2, 0.6), _shout(dice, dice.uniform(0.8, 2)))
+             for _ in range(voices // 3)]
+    whistled = [(dice.uniform(0.3, seconds * 0.6), 0.25, _whistle(dice)) for _ in range(whistles)]
+    return mix(*said, *yells, *whistled, *_applause(dice, clapping_from, seconds - clapping_from, claps))
+
+
+def groan(take=0):
+    """A man goes down: the hall gasps "oh!", and his opponent's people cheer."""
+    def side(seat):
+        dice = chance("groan", take, seat)
+        gasp = _reaction(dice, 3.2, GROANS, 2.6, 60, 0, 0, 0)
+        cheer = _reaction(dice, 2.2, CHEERS, 1.2, 25, 30, 2, 0.3)
+        return unit(cut(hall(mix((0, 1, gasp), (1.0, 0.5, cheer)), 1.8, 0.8, seat), 3.4, release=1.2))
+
+    return stereo(side(0), side(1))
+
+
+def roar(seconds=4, take=0, seat=0):
     """The hall leaps to its feet and settles into applause."""
-    dice = chance("roar", seat)
-    people = _people(dice, lambda count: dice.beta(0.8, 2.2, count) * seconds * 0.6, shouts=90, claps=500, whistles=3)
-    wash = noise(seconds, 300, 2200) * curve(seconds, 0, 1, 1, 0.8, 0.6, 0.4, 0.25, 0.1, 0)
-    return unit(cut(hall(mix((0, 3, wash), *people), 1.8, 0.9, seat), seconds, release=seconds / 3))
+    dice = chance("roar", take, seat)
+    cheer = _reaction(dice, seconds, CHEERS, 1.3, 70, 60, 4, 0.2)
+    return unit(cut(hall(cheer, 1.8, 0.9, seat), seconds, release=seconds / 3))
 
 
-def cheer():
-    return stereo(roar(4, 0), roar(4, 1))
+def cheer(take=0):
+    return stereo(roar(4, take, 0), roar(4, take, 1))
 
 
 def murmur():
-    """The hall during a round, as a loop."""
-    phrases = [say(call, voice) for call in CALLS for voice in VOICES]
-
+    """The hall during a round, as a loop: far talk, near calls, bursts of clapping and a few swells."""
     def side(seat):
         dice = chance("murmur", seat)
 
         def starts(count):
             return (np.arange(count) + dice.random(count)) * MURMUR_SECONDS / count
 
-        talkers = [(start, dice.uniform(0.3, 1),
-                    repitch(phrases[dice.integers(len(phrases))], dice.uniform(0.95, 1.45))) for start in starts(320)]
-        voices = band(mix(*talkers, *_people(dice, starts, shouts=44, claps=200, whistles=2)), 260, 4200)
-        return loop(hall(voices, 2.2, 1.6, seat), MURMUR_SECONDS)
+        far = [(start, dice.uniform(0.2, 0.7), _person(dice, TALK)) for start in starts(260)]
+        near = [(start, dice.uniform(0.5, 1), _person(dice, CALLS)) for start in starts(14)]
+        yells = [(start, dice.uniform(0.2, 0.5), _shout(dice, dice.uniform(0.7, 1.6))) for start in starts(18)]
+        whistles = [(start, 0.2, _whistle(dice)) for start in starts(3)]
+        claps = [clap for start in starts(4) for clap in _applause(dice, start, dice.uniform(1.5, 3), 6)]
+        # Now and then a part of the hall rises at something in the ring.
+        swells = [(start, 0.8, _reaction(dice, 1.6, CHEERS, 1, 10, 0, 0, 0)) for start in starts(2)]
+        talk = band(mix(*far), 200, 3500)
+        crowd = mix((0, 1, talk), (0, 1.2, mix(*near, *yells, *whistles, *claps, *swells)))
+        return loop(hall(crowd, 2.2, 1.2, seat), MURMUR_SECONDS)
 
     return stereo(side(0), side(1))

@@ -26,13 +26,50 @@ def _rattle(seconds, links):
                  for start in dice.uniform(0, seconds, links)))
 
 
-def punch():
-    return cut(hall(_blow(1, 1.3), 0.7, 0.12), 0.34)
+# The blows that land, each (weight, crack, skin): how deep, how sharp, and how much it slaps.
+BLOWS = {
+    "jab": (0.8, 1.5, 0.5),
+    "hook": (1.3, 1.2, 0.9),
+    "uppercut": (1.15, 1.3, 0.4),
+    "body": (1.7, 0.45, 0.2),
+}
+TAKES = 3  # Of each blow: enough that no two hits in a row sound the same.
 
 
-def blocked():
-    pat = mix((0, 1, slap(350, 1500, 0.018)), (0, 0.55, thump(260, 140, 0.028)), (0.012, 0.25, slap(1800, 5000, 0.012)))
-    return cut(hall(drive(pat, 1.8), 0.6, 0.12), 0.24)
+def _jitter(dice, value, spread=0.08):
+    return value * dice.uniform(1 - spread, 1 + spread)
+
+
+def punch(kind="jab", take=0):
+    """A glove that lands: the blow's own crack and weight, with the small differences of each take."""
+    dice = chance("punch", kind, take)
+    weight, crack, skin = (_jitter(dice, value) for value in BLOWS[kind])
+    layers = [(0, 1, _blow(weight, crack)),
+              (0.001, skin, slap(_jitter(dice, 900), _jitter(dice, 3800), _jitter(dice, 0.014)))]
+    if kind == "uppercut":  # The jaw snaps shut.
+        layers.append((0.012, 0.35, ringing(_jitter(dice, 2300), CHAIN_MODES, 0.1)))
+    if kind == "body":  # The air that the blow drives out of him.
+        layers.append((0.03, 0.5, slap(_jitter(dice, 320), _jitter(dice, 1100), 0.05, 0.01)))
+    return cut(hall(mix(*layers), 0.7, 0.12, take), 0.36 + 0.06 * weight)
+
+
+def rage_impact(take=0):
+    """The rage punch landing: a blow three times a hook's weight, a crack like timber, and a boom in the hall."""
+    dice = chance("rage impact", take)
+    boom = drive(thump(_jitter(dice, 120), 38, 0.22), 2)
+    layers = ((0, 1, _blow(_jitter(dice, 3), 1.6)), (0, 0.8, slap(_jitter(dice, 1800), 9000, 0.03)),
+              (0.004, 0.9, boom), (0.01, 0.35, slap(120, _jitter(dice, 1400), 0.25)),
+              (0.03, 0.25, whoosh(0.5, 2400, 900, 300)))
+    return cut(hall(mix(*layers), 2.2, 0.4, take), 1.5, 0.6)
+
+
+def blocked(take=0):
+    """A glove on a glove or a forearm."""
+    dice = chance("blocked", take)
+    pat = mix((0, 1, slap(_jitter(dice, 350), _jitter(dice, 1500), _jitter(dice, 0.018))),
+              (0, 0.55, thump(_jitter(dice, 260), _jitter(dice, 140), 0.028)),
+              (_jitter(dice, 0.012), 0.25, slap(_jitter(dice, 1800), 5000, 0.012)))
+    return cut(hall(drive(pat, 1.8), 0.6, 0.12, take), 0.24)
 
 
 def sandbag():
@@ -75,12 +112,13 @@ def bell_end():
 
 
 def breath():
-    """One lift's breath, in through the nose and out through the teeth, as a loop."""
-    def air(resonances, *swell):
-        return unit(sum(noise(0.7, centre * 0.85, centre * 1.15) for centre in resonances)) * curve(0.7, *swell)
+    """One lift's breath, in through the nose and out through the teeth, as a loop that never falls silent."""
+    def air(seconds, resonances, *swell):
+        return unit(sum(noise(seconds, centre * 0.85, centre * 1.15) for centre in resonances)) * curve(seconds, *swell)
 
-    return loop(mix((0.05, 0.45, air((1300, 2600, 4200), 0, 0.3, 0.7, 1, 0)),
-                    (0.85, 1, air((520, 1100, 2400), 0, 1, 0.8, 0.5, 0.3, 0.1, 0))), 1.8)
+    return loop(mix((0, 0.5, air(0.9, (1300, 2600, 4200), 0.1, 0.3, 0.7, 1, 0.4, 0.1)),
+                    (0.7, 1, air(1.3, (520, 1100, 2400), 0.1, 1, 0.8, 0.5, 0.35, 0.25, 0.15, 0.1)),
+                    (0, 0.12, air(1.8, (700, 1500), 1, 1))), 1.8)
 
 
 def rage_full():
@@ -93,8 +131,12 @@ def rage_full():
 
 
 def rage_punch():
-    blast = mix((0, 0.7, whoosh(0.34, 300, 900, 3200)), (0.24, 1, _blow(2.6, 1.2)), (0.24, 0.45, slap(200, 2500, 0.2)))
-    return cut(hall(blast, 1.5, 0.3), 1.3, 0.5)
+    """The rage punch let loose: fire that roars up behind the fist. Its blow has a sound of its own."""
+    flicker = np.abs(curve(0.9, *chance("rage fire").standard_normal(40)))
+    fire = unit(band(noise(0.9, 120, 2500) * flicker, 100, 3000)) * curve(0.9, 0, 0.7, 1, 0.6, 0.2, 0)
+    growl = drive(thump(95, 55, 0.12), 3)
+    return cut(hall(mix((0, 1, whoosh(0.55, 250, 800, 3400)), (0.05, 0.8, fire), (0.02, 0.6, growl)), 1.4, 0.3),
+               1.2, 0.4)
 
 
 def clinch():

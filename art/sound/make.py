@@ -1,4 +1,5 @@
-"""Makes content/Sounds/ and fails when a sound clips, clicks or misses its loudness.
+"""Makes content/Sounds/ and fails when a sound clips, clicks or misses its loudness, when a group is uneven, or when
+the announcer is not understood.
 
 Usage: python3 -m sound.make [TEXT...]   With texts, only sounds with one of them in their name are made.
 """
@@ -8,31 +9,33 @@ from functools import partial
 
 from common.content import CONTENT
 
-from . import crowd, cues, foley, master, score
+from . import crowd, cues, foley, hearing, master, score
 from .dsp import mix
 from .speech import NUMBERS, announce
 
 FOLDER = CONTENT / "Sounds"
 
-# Loudness in decibels. Sources play at full volume, so this table is the game's mix.
-BLOW, VOICE, EVENT, MUSIC, CUE, SOFT, BED, FAINT = -13, -14, -16, -18, -20, -25, -27, -33
+# Integrated loudness in LUFS, of the file as the game plays it. Sources play at full volume, so this table is the
+# game's mix. The interface's cues are CUE and SOFT, the crowd's CROWD and BED.
+BLOW, VOICE, EVENT, MUSIC = -13, -13, -15.5, -19.5
+CUE, SOFT, CROWD, BED, QUIET, FAINT = -19, -20.5, -20.5, -22.5, -27, -30
 
 SOUNDS = {
     "fx_punch_hit": (foley.punch, BLOW),
-    "fx_rage_punch": (foley.rage_punch, BLOW),
+    "fx_rage_punch": (foley.rage_punch, EVENT),
     "fx_knock_down": (foley.knock_down, BLOW),
-    "fx_btn_fight": (cues.fight_button, EVENT),
+    "fx_btn_fight": (cues.fight_button, CUE + 0.5),
     "fx_sandbag": (foley.sandbag, EVENT),
-    "fx_reflex_bag": (foley.reflex_bag, CUE),
-    "fx_blocked_hit": (foley.blocked, CUE),
+    "fx_reflex_bag": (foley.reflex_bag, CUE + 0.5),
+    "fx_blocked_hit": (foley.blocked, BLOW - 1),
     "fx_clinching_time": (foley.clinch, EVENT),
     "fx_rage_full": (foley.rage_full, EVENT),
     "fx_bell_start": (foley.bell_start, EVENT),
     "fx_bell_end": (foley.bell_end, EVENT),
     "fx_stepnew": (foley.step, FAINT),
-    "fx_breath": (foley.breath, SOFT),
+    "fx_breath": (foley.breath, QUIET),
     "fx_spectators": (crowd.murmur, BED),
-    "fx_cheer": (crowd.cheer, MUSIC),
+    "fx_cheer": (crowd.groan, CROWD),
     "fx_round": (partial(announce, "round", 1.15, tail=0.1), VOICE),
     # The count speaks one number a second.
     **{f"fx_number_{number}": (partial(announce, word), VOICE) for number, word in enumerate(NUMBERS, 1)},
@@ -52,23 +55,61 @@ SOUNDS = {
     "fx_bucks": (cues.bucks, CUE),
     "fx_purchased": (cues.purchase, CUE),
     "fx_purchased_new": (cues.new_skill, CUE),
-    "fx_achivement_pop": (score.achievement, EVENT),
+    "fx_achivement_pop": (score.achievement, CUE),
     "fx_win": (score.victory, EVENT),
     "fx_lose": (score.defeat, EVENT),
     "fx_break": (score.rest_music, MUSIC),
     "m_startmenu": (score.menu_theme, MUSIC),
 }
+# More takes of a sound, in Sounds/Takes/; _SoundManager.json says which plays when. The sound itself is the first.
+TAKES = {
+    **{f"fx_punch_hit_{kind}_{take + 1}": (partial(foley.punch, kind, take), BLOW)
+       for kind in foley.BLOWS for take in range(foley.TAKES) if (kind, take) != ("jab", 0)},
+    **{f"fx_punch_hit_rage_{take + 1}": (partial(foley.rage_impact, take), BLOW + 1) for take in range(2)},
+    **{f"fx_blocked_hit_{take + 1}": (partial(foley.blocked, take), BLOW - 1) for take in range(1, 4)},
+    **{f"fx_cheer_{take + 1}": (partial(crowd.groan, take), CROWD) for take in range(1, 3)},
+    **{f"fx_cheer_bell_{take + 1}": (partial(crowd.cheer, take), CROWD + 0.5) for take in range(3)},
+}
 LOOPS = ("fx_breath", "fx_spectators", "m_startmenu")
+# Sounds heard together, whose loudness lies within GROUP_SPREAD; by the start of their names.
+GROUPS = {
+    "blows": ("fx_punch_hit", "fx_blocked_hit", "fx_knock_down"),
+    "interface": ("fx_button", "fx_locked", "fx_coins", "fx_bucks", "fx_purchased", "fx_achivement_pop",
+                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight", "fx_switch",
+                  "fx_menu_popout"),
+    "announcer": ("fx_number_", "fx_round", "fx_fight", "fx_KO", "fx_timesup", "fx_winner_claim"),
+    "crowd": ("fx_spectators", "fx_cheer"),
+}
+GROUP_SPREAD = 3  # Loudness units.
+
+
+def _make(texts, sounds, folder):
+    faults = []
+    for name, (make, level) in sounds.items():
+        if not texts or any(text in name for text in texts):
+            file, sound = folder / f"{name}.ogg", make()
+            master.write(file, sound, level)
+            faults += [f"{name}: {fault}" for fault in master.faults(file, level, name in LOOPS)]
+    return faults
+
+
+def _group_faults():
+    """Prints the loudness of each group, and says which groups are uneven."""
+    faults = []
+    for group, starts in GROUPS.items():
+        files = [file for file in [*FOLDER.glob("*.ogg"), *(FOLDER / "Takes").glob("*.ogg")]
+                 if file.stem.startswith(starts)]
+        heard = [master.heard_loudness(file) for file in files]
+        print(f"{group}: {len(files)} sounds from {min(heard):.1f} to {max(heard):.1f} LUFS")
+        if max(heard) - min(heard) > GROUP_SPREAD:
+            faults.append(f"{group}: its loudness spreads over {max(heard) - min(heard):.1f} LU")
+    return faults
 
 
 def main(texts):
-    FOLDER.mkdir(parents=True, exist_ok=True)
-    faults = []
-    for name, (make, level) in SOUNDS.items():
-        if not texts or any(text in name for text in texts):
-            file, sound = FOLDER / f"{name}.ogg", make()
-            master.write(file, sound, level)
-            faults += [f"{name}: {fault}" for fault in master.faults(file, sound.ndim, level, name in LOOPS)]
+    (FOLDER / "Takes").mkdir(parents=True, exist_ok=True)
+    faults = _make(texts, SOUNDS, FOLDER) + _make(texts, TAKES, FOLDER / "Takes")
+    faults += _group_faults() + hearing.faults()
     sys.exit("\n".join(faults) or None)
 
 

@@ -3,23 +3,17 @@
 import subprocess
 
 import numpy as np
-from scipy import ndimage, signal
+from scipy import ndimage
 
 from .dsp import RATE, samples
+from .loudness import integrated as loudness
 
 CEILING = 0.8  # Leaves room for the encoder's overshoot.
-LOUDNESS_TOLERANCE = 1.5  # Decibels.
-WINDOW = 0.2  # Seconds: about what the ear sums up.
+LOUDNESS_TOLERANCE = 0.5  # Loudness units: two sounds meant to be equally loud differ by at most twice that.
 
 
 def _channels(sound):
     return sound.reshape(len(sound), -1)
-
-
-def loudness(sound):
-    """Decibels below full scale of the loudest moment, without the bass that small loudspeakers drop."""
-    heard = signal.sosfilt(signal.butter(1, 150, "highpass", fs=RATE, output="sos"), _channels(sound), axis=0)
-    return 10 * np.log10(ndimage.uniform_filter1d((heard ** 2).mean(axis=1), samples(WINDOW), mode="constant").max())
 
 
 def _limit(sound):
@@ -31,23 +25,35 @@ def _limit(sound):
 
 
 def write(file, sound, level):
+    """Encodes the sound at `level` LUFS."""
     sound = _channels(sound)
-    for _ in range(4):  # Limiting takes some loudness away again.
+    for _ in range(6):  # Limiting takes some loudness away again.
         sound = _limit(sound * 10 ** ((level - loudness(sound)) / 20))
     subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={sound.shape[1]}", f"--raw-rate={RATE}", "--quality=5",
                     "--serial=1",
                     "--output", file, "-"], input=(sound * 32767).astype("<i2").tobytes(), check=True)
 
 
-def faults(file, channels, level, loops):
-    """What is wrong with a written file, in words."""
-    pcm = subprocess.run(["oggdec", "--quiet", "--raw", "--output", "-", file], stdout=subprocess.PIPE,
+def decode(file):
+    """The samples of a file, from -1 to 1, a column to each channel."""
+    info = subprocess.run(["ogginfo", str(file)], stdout=subprocess.PIPE, text=True, check=True).stdout
+    channels = int(info.split("Channels: ")[1].split()[0])
+    pcm = subprocess.run(["oggdec", "--quiet", "--raw", "--output", "-", str(file)], stdout=subprocess.PIPE,
                          check=True).stdout
-    sound = np.frombuffer(pcm, "<i2").reshape(-1, channels) / 32768
+    return np.frombuffer(pcm, "<i2").reshape(-1, channels) / 32768
+
+
+def heard_loudness(file):
+    return loudness(decode(file))
+
+
+def faults(file, level, loops):
+    """What is wrong with a written file, in words."""
+    sound = decode(file)
     usual_step = np.percentile(np.abs(np.diff(sound, axis=0)), 99)
     checks = (
         (np.abs(sound).max() > 0.99, "it clips"),
-        (abs(loudness(sound) - level) > LOUDNESS_TOLERANCE, f"its loudness is {loudness(sound):.1f} dB, not {level}"),
+        (abs(loudness(sound) - level) > LOUDNESS_TOLERANCE, f"its loudness is {loudness(sound):.1f} LUFS, not {level}"),
         (loops and np.abs(sound[0] - sound[-1]).max() > usual_step, "its loop clicks"),
         (not loops and np.abs(sound[-1]).max() > 0.01, "it ends with a click"),
     )

@@ -23,10 +23,10 @@ protected:
         std::string errors;
     };
 
-    Outcome Run(const std::string& arguments) const {
+    Outcome Run(const std::string& arguments, const std::string& program = "korvan-dev") const {
         const int status =
-            std::system(fmt::format("HOME='{0}' XDG_DATA_HOME='{0}' '{1}/korvan-dev' {2} >'{3}/out' 2>'{3}/errors'",
-                                    home.Path(), Files::ProgramFolder(), arguments, output.Path())
+            std::system(fmt::format("HOME='{0}' XDG_DATA_HOME='{0}' '{1}/{4}' {2} >'{3}/out' 2>'{3}/errors'",
+                                    home.Path(), Files::ProgramFolder(), arguments, output.Path(), program)
                             .c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                 Invariant::Split(Invariant::Trim(*Files::Read(output.Path() + "/out")), '\n'),
@@ -71,6 +71,16 @@ TEST_F(DevProgram, FailsWhenTheGivenDataFolderLeadsToAFault) {
     const Outcome outcome = Run("StoreTest --frames 1 --data-dir " + data.Path());
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, HasSubstr("only 11 Props rows"));
+}
+
+TEST_F(DevProgram, TheGameRefusesASaveThatCannotBeOpenedByNameAndWaitsOnNoBoxOffTheScreen) {
+    const TemporaryFolder data;
+    std::filesystem::create_directory(data.Path() + "/korvan.db");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Outcome outcome = Run("--data-dir " + data.Path(), "korvan");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("korvan: the saved game in " + data.Path() + " cannot be opened: korvan.db"));
 }
 
 class EveryDevScene : public DevProgram, public WithParamInterface<std::string> {};

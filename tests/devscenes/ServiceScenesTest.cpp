@@ -91,7 +91,7 @@ TEST_F(DevScene, AWorkerCanOpenAndSeedThePreparedDatabase) {
 
 TEST_F(DevScene, DrivingTheCountersReachesTheAchievements) {
     Open("BATest");
-    std::vector<std::string> keys{"FreeCoins"}; // The one that has no row.
+    std::vector<std::string> keys;
     for (const auto& each : KorvanSqlite::GetInstance().GetAchievements()) keys.push_back(each->GetKey());
     EXPECT_THAT(Logged("OnAchievementEvent:"), UnorderedElementsAreArray(keys));
 }

@@ -30,8 +30,16 @@ TEST_F(SceneSwitching, WithoutATargetTheLoadingSceneOpensItsDefaultAfterTwoSecon
 
 TEST_F(SceneSwitching, TheFirstRequestStandsAndStaysTheTarget) {
     Component& caller = *NewWith<Component>();
-    scenes.LoadLevelAsync("Loading", "Bout", caller);
-    scenes.LoadLevelAsync("Loading", "Menu", caller);
+    scenes.LoadLevelAsync("Bout", caller);
+    scenes.LoadLevelAsync("Menu", caller);
+    EXPECT_THAT(log, ::testing::IsSupersetOf({"Loading:  Bout", "Ignored while loading:  Menu"}));
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("Loading:  Menu")));
+    RunFor(1);
+    EXPECT_EQ(scenes.CurrentSceneName(), "Bout");
+
+    Component& next = *NewWith<Component>();
+    scenes.LoadLevelAsync("Loading", "Bout", next);
+    scenes.LoadLevelAsync("Loading", "Menu", next);
     RunFor(1);
     EXPECT_EQ(scenes.CurrentSceneName(), "Bout");
     SceneLoader::LoadNow("Loading");

@@ -1,6 +1,7 @@
 #include "Ring.h"
 #include "game/Animation/BoxerAnimationHelper.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Game/SoundManager.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -26,6 +27,14 @@ protected:
         actions.clear();
     }
     float Length(Strategy code) const { return BoxerAnimationHelper::GetClipLength(red->Owner(), code); }
+
+    /// The kind of the take that the source plays.
+    static std::string_view KindOf(const AudioSource& source) {
+        for (const AudioTakes& takes : source.takes) {
+            if (std::ranges::find(takes.clips, source.clip) != takes.clips.end()) return takes.kind;
+        }
+        return "none";
+    }
 };
 
 TEST_F(Exchange, EveryActionHasItsClipAndItsPlaceAmongTheLayers) {
@@ -183,6 +192,27 @@ TEST_F(Exchange, OnlyTheLastBlowOfARagePunchHurtsAndItsEffectRunsOnce) {
         EXPECT_EQ(effects, 1);
         EXPECT_TRUE(blue->isEnable && !blue->isOppentPunch && !red->ragePunching);
     }
+}
+
+TEST_F(Exchange, EachBlowIsHeardInATakeOfItsKindAndTheRagePunchLandsWithItsOwn) {
+    const Ref<AudioSource> hit = SoundManager::GetInstance().GetAudioSource(R::Sound::fx_punch_hit);
+    std::vector<std::string> heard;
+    AudioSource::Started().Add([&](const AudioSource& source) {
+        if (&source == hit.Get()) heard.push_back(std::string(KindOf(source)));
+    });
+    for (const Strategy punch : {attack_jab_left, attack_hook_right, attack_uppercut_left, attack_hook_left_down}) {
+        Breathe();
+        red->DoStrategy(punch);
+        RunFor(1.6f);
+    }
+    EXPECT_THAT(heard, ElementsAre(SoundTake::jab, SoundTake::hook, SoundTake::uppercut, SoundTake::body));
+
+    Breathe();
+    heard.clear();
+    red->RagePunch([] {}, {attack_jab_right, attack_jab_right, attack_hook_left});
+    RunFor(3);
+    ASSERT_THAT(heard, Not(IsEmpty()));
+    EXPECT_EQ(heard.back(), SoundTake::rage);
 }
 
 } // namespace

@@ -32,6 +32,21 @@ protected:
     Ref<SceneObject> bar;
 };
 
+TEST_F(EnergyTest, StoredNumbersBeyondWhatTheGameGivesAreHeldToIt) {
+    Prefs::SetInt("energyCurrent", 1215752191);
+    Prefs::SetInt("energyMax", 1410065407);
+    Prefs::SetFloat("coef_play_reward", 1e9f);
+    Prefs::SetFloat("coef_training_cost", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetInt("coef_training_times", -7);
+    Open();
+    EXPECT_EQ(Count(), "99/99");
+    Prefs::SetInt("energyMax", -1);
+    EXPECT_EQ(pref.energyMax.Get(), 1);
+    EXPECT_EQ(pref.coefPlayReward.Get(), 2);
+    EXPECT_EQ(pref.coefTrainingCost.Get(), 1);
+    EXPECT_EQ(pref.coefTrainingTimes.Get(), 1);
+}
+
 TEST_F(EnergyTest, EachSpentPointTakesAFurtherQuarterOfAnHour) {
     Open();
     EXPECT_FALSE(bar->FindChild("btnenerger")->IsActive());

@@ -2,6 +2,7 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
 #include "host/core/Files.h"
+#include "host/core/Notices.h"
 #include "support/EngineTest.h"
 
 namespace Zembra::Korvan {
@@ -93,12 +94,12 @@ TEST_F(GameDatabase, TheOpponentsAreARingThatStartsAtTheLastUnlockedOne) {
     EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 50);
 }
 
-TEST_F(GameDatabase, WithEverybodyLockedThereIsNobodyToDraw) {
+TEST_F(GameDatabase, WithEverybodyLockedThereIsNobodyToDrawAndTheFirstToFight) {
     SetLocked(2, true);
-    EXPECT_FALSE(Db().OutoFightOppent());
+    EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 2);
     EXPECT_EQ(Db().adaptOpponentInfos().size(), 50U);
     SetLocked(51, false);
-    EXPECT_FALSE(Db().RandomBoxer()) << "the last entry is never drawn";
+    EXPECT_EQ(Db().RandomBoxer()->boxer->No, 51) << "the last entry is drawn only when nobody else may be";
     SetLocked(7, false);
     EXPECT_EQ(Db().RandomBoxer()->boxer->No, 7);
 }
@@ -116,6 +117,55 @@ TEST_F(GameDatabase, OldChampionshipTextsBecomeJsonOrAreLeftWhole) {
     EXPECT_EQ(Upgraded(2, "6|1|5|" + results, "11,0")->MatchState, "6|1|5|" + results);
     EXPECT_EQ(Upgraded(3, "6|0|5|" + results, standings)->Competitor, "");
     EXPECT_EQ(Db().GetCareers().at(0)->MatchState, running->MatchState);
+}
+
+TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::size_t achievements = Db().GetAchievements().size();
+    Db().SetBucks(40);
+    Db().InsertOrUpdate(Db().GetPlayer());
+    for (const char* wrong :
+         {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "INSERT INTO Remaining VALUES (NULL, 3)",
+          "INSERT INTO Remaining VALUES ('Gloves_02', 2.5)", "INSERT INTO Remaining VALUES ('Gloves_03', 99999999999)",
+          "UPDATE Career SET MatchState = '{x', Competitor = '[]' WHERE No = 1",
+          R"(UPDATE Career SET MatchState = '{"playerCount":3}' WHERE No = 2)", "UPDATE Boxer SET Locked = 'True'",
+          "DELETE FROM Scene", "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1",
+          "UPDATE Achievements SET Achieve = NULL WHERE rowid = 2",
+          "UPDATE Player SET Face = 'Face_99', Skill2 = 'Skill_99', Belt = ''"}) {
+        Db().ExecuteScalar(wrong);
+    }
+    Restart();
+
+    EXPECT_EQ(Db().GetCoins(), 0);
+    EXPECT_EQ(Db().GetBucks(), 40);
+    EXPECT_EQ(Db().GetCurrencyRemaining("Gloves_03")->Count, most);
+    EXPECT_EQ(Db().GetCurrencyRemaining("Gloves_02")->Count, 0) << "a count that is no whole number is no count";
+    for (const int no : {1, 2}) EXPECT_EQ(Db().GetCareers().at(no - 1)->MatchState, "");
+    EXPECT_FALSE(Db().GetBoxer(2)->Locked);
+    EXPECT_EQ(Db().GetScenes().front()->Path, "auditorium_1");
+    EXPECT_EQ(Db().GetAchievements().size(), achievements - 2);
+    EXPECT_EQ(Db().GetPlayer()->Face, "Face_02");
+    EXPECT_EQ(Db().GetPlayer()->Skill2, "");
+    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows"), "8");
+    EXPECT_EQ(Db().ExecuteScalar("SELECT count(*) FROM DamagedRows WHERE Row LIKE '%lots%'"), "1");
+    EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("korvan.db"), HasSubstr("DamagedRows"))));
+
+    Restart();
+    Db();
+    EXPECT_THAT(Notices::All(), IsEmpty());
+}
+
+TEST_F(GameDatabase, ABalanceOrCountThatAPaymentWouldTakePastTheLargestStaysThere) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Db().SetCoins(most - 5);
+    Db().IncreaseCoins(100);
+    EXPECT_EQ(Db().GetCoins(), most);
+    Db().SetBucks(std::numeric_limits<int>::min() + 1);
+    Db().DecreaseBucks(10);
+    EXPECT_EQ(Db().GetBucks(), std::numeric_limits<int>::min());
+    Db().AddToCounter("Gloves_02", most);
+    Db().AddToCounter("Gloves_02", 1);
+    EXPECT_EQ(Db().GetCurrencyRemaining("Gloves_02")->Count, most);
 }
 
 TEST_F(GameDatabase, TheUpgradesSkipMissingRows) {

@@ -24,6 +24,7 @@ TEST_F(GameSounds, TheSettingsSilenceEffectsAndMusicApart) {
     sounds.PlayEffect(fx_button);
     sounds.PlayEffect(fx_button, 0);
     sounds.PlayEffectQueue({fx_button});
+    sounds.PlayEffectTake(fx_punch_hit, SoundTake::hook);
     sounds.CheckAndPlay();
     sounds.CheckAndPlay();
     sounds.StopAllMusic();

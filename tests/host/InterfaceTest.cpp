@@ -120,13 +120,20 @@ TEST_F(InterfaceTest, ATweenerRunsInRealTimeEndsOnceAndStartsAgainWhenEnabled) {
     EXPECT_EQ(ends, 2);
 }
 
-TEST_F(InterfaceTest, NoticesAreShownOneAfterTheOther) {
-    Notices::Tell("first");
-    Notices::Tell("second");
+TEST_F(InterfaceTest, NoticesAreShownOneAfterTheOtherAndAgainWhenTheyAreToldAgain) {
+    for (const char* text : {"first", "second", "first"}) Notices::Tell(text);
     RunFor(5);
     EXPECT_THAT(Overlays::Texts(), ElementsAre("first"));
+    Notices::Tell("first"); // While it is shown.
     RunFor(5);
     EXPECT_THAT(Overlays::Texts(), ElementsAre("second"));
+    RunFor(10);
+    EXPECT_THAT(Overlays::Texts(), IsEmpty());
+
+    Notices::Tell("first");
+    RunFrames();
+    EXPECT_THAT(Overlays::Texts(), ElementsAre("first"));
+    EXPECT_EQ(Notices::All().size(), 3U);
 }
 
 TEST_F(InterfaceTest, SlicedFilledAndClippedSpritesAndTextAreDrawnInOneCall) {

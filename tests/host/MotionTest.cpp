@@ -1,4 +1,5 @@
 #include "host/animation/ClipPlayer.h"
+#include "host/core/Refusal.h"
 #include "host/physics/Physics.h"
 #include "host/tween/Tween.h"
 #include "support/EngineTest.h"
@@ -6,9 +7,11 @@
 namespace Zembra {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 
 struct Ear : Component {
     std::vector<std::string> heard;
@@ -45,6 +48,20 @@ protected:
     Ref<ClipPlayer> player;
     Ref<Ear> ear;
 };
+
+using DamagedClipTest = EngineTest;
+
+TEST_F(DamagedClipTest, ADamagedModelOfClipsEndsTheRunByNameAndLeavesThePlayerWithoutClips) {
+    WriteContent("Models/Cut.glb", "glTF\x02\x00\x00\x00");
+    WriteContent("Clips/cut.json", R"({"source": "Models/Cut", "clips": {"idle": {"wrap": "Loop"}}})");
+    const auto figure = Place(R"({"components": {"ClipPlayer": {"sets": ["Clips/cut"], "autoplay": "idle"}}})");
+    RunFrames();
+
+    EXPECT_THAT(Refusal::Reason(), Optional(HasSubstr("Cut.glb")));
+    EXPECT_TRUE(engine->IsQuitRequested());
+    EXPECT_THAT(figure->GetComponent<ClipPlayer>()->sets, IsEmpty());
+    EXPECT_THAT(TakeFaults(), Contains(HasSubstr("no clip \"idle\"")));
+}
 
 TEST_F(ClipTest, AClampedClipFadesInHoldsItsEndAndIsNotRestarted) {
     player->CrossFade("jab", 0.4f);

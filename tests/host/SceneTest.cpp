@@ -1,3 +1,4 @@
+#include "host/core/Refusal.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "support/EngineTest.h"
@@ -9,6 +10,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 
 std::vector<std::string> steps;
 
@@ -76,14 +78,18 @@ TEST_F(SceneTest, ServicesAreCreatedFirstAndAloneSurviveALoad) {
     EXPECT_TRUE(SceneObject::Find("service"));
 }
 
-TEST_F(SceneTest, AnUnreadableSceneIsAFaultAndTheOldOneStays) {
+TEST_F(SceneTest, AMissingOrUnreadableSceneEndsTheRunByNameAndTheOldOneStaysUntilThen) {
     WriteContent("Scenes/Broken.json", "{\"objects\": [");
-    const Ref<SceneObject> old = SceneObject::Create("old");
-    SceneLoader::Load("Broken");
-    RunFrames(3);
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Scenes/Broken.json")));
-    EXPECT_TRUE(old);
-    EXPECT_FALSE(SceneLoader::IsLoading());
+    for (const char* scene : {"Broken", "Missing"}) {
+        Restart();
+        const Ref<SceneObject> old = SceneObject::Create("old");
+        SceneLoader::Load(scene);
+        RunFrames(3);
+        EXPECT_THAT(Refusal::Reason(), Optional(HasSubstr(std::string("Scenes/") + scene + ".json")));
+        EXPECT_TRUE(engine->IsQuitRequested());
+        EXPECT_TRUE(old);
+        EXPECT_FALSE(SceneLoader::IsLoading());
+    }
 }
 
 TEST_F(SceneTest, AnInactiveObjectIsFoundByPathOnlyAndIsCreatedWhenActivated) {

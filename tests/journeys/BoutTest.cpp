@@ -65,6 +65,7 @@ TEST_F(BoutFlow, AKnockOutWinPaysThePrizeOnce) {
         KnockOpponentDown();
         Film("knockdown", {0.3, 1.2, 5});
         EXPECT_GT(TimesHeard("fx_punch_hit"), 0);
+        EXPECT_EQ(TimesHeard(R::Sound::fx_cheer), 1) << "the hall gasps as he goes down";
 
         WaitUntil("the count to end", [] { return GameManager::GetInstance()->IsOver(); });
         GameEvent::Post(GameEvent::GamePause);
@@ -112,6 +113,7 @@ TEST_F(BoutFlow, ThreeRoundsWithRestsEndInALossWhateverTheCardsSay) {
         WaitForState(GameState::Playing);
         PunchUntil("the first rest", [] { return State() == GameState::Rest; });
         const double firstBell = Time::Now();
+        EXPECT_EQ(TimesHeard(R::Sound::fx_cheer), TimesPosted(GameEvent::KnockDown) + 1) << "and cheers the bell";
         Player1().boxerInfo->canRecover = false;
         Player1().boxerInfo->SetCurrentHealth(40);
         Film("rest", {0.2, 1.5, 2, 0.6, 2, 2});

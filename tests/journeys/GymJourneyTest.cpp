@@ -40,6 +40,14 @@ protected:
         }
     }
 
+    /// Presses a key every so many frames, with either hand in turn.
+    void SquatByKeys(int framesApart, float seconds) {
+        for (int press = 0; press < seconds * 60 / framesApart && !IsOver(); ++press) {
+            game->Key(press % 2 == 0 ? "F" : "J");
+            for (int frame = 2; frame < framesApart; ++frame) game->RunFrame();
+        }
+    }
+
     Gymnast gymnast{*this};
 };
 
@@ -153,6 +161,16 @@ TEST_F(GymJourney, TheSquatPaysForFastTapsOnly) {
         EXPECT_GE(TimesHeard("fx_perfect"), 8);
         EXPECT_EQ(Stored()->Resistance, before->Resistance + 1);
         EXPECT_EQ(Stored()->Health, before->Health + 1);
+    });
+}
+
+TEST_F(GymJourney, KeyPressesAreTapsInTheSquat) {
+    Launch(Exercise(ExerciseType::Squat), [&] {
+        const std::shared_ptr<Player> before = Stored();
+        WaitForStart();
+        SquatByKeys(10, 31.3f);
+        EXPECT_EQ(TimesHeard("fx_perfect") + TimesHeard("fx_good"), 16);
+        EXPECT_EQ(Stored()->Resistance, before->Resistance + 1);
     });
 }
 

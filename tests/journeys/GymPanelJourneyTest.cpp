@@ -2,7 +2,10 @@
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
+#include "host/core/Screen.h"
 #include "host/prefs/Prefs.h"
+
+#include <set>
 
 namespace Zembra::Korvan {
 namespace {
@@ -21,6 +24,42 @@ protected:
                 }};
     }
 };
+
+/// The cards of a carousel whose texts a player sees now.
+std::set<std::string> CardsShowingText(std::string_view carousel) {
+    std::set<std::string> cards;
+    for (const InterfaceView::Text& label : Driver::Look().labels) {
+        const std::size_t at = label.path.find(std::string(carousel) + "/uigallery/");
+        if (at == std::string::npos) continue;
+        const std::string card = label.path.substr(at + carousel.size() + std::string_view("/uigallery/").size());
+        cards.insert(card.substr(0, card.find('/')));
+    }
+    return cards;
+}
+
+TEST_F(GymPanelJourney, TheCarouselsShowTheirCardsWholeAtEveryShape) {
+    Launch(GymPanel(0, 0), [&] {
+        game->Step(1);
+        for (const auto& [opener, carousel, closer] :
+             {std::tuple{"skill01", "punchpanel", "close_punch"}, {"ragepunch+", "skillpanel", "close_skill"}}) {
+            Click(opener);
+            for (const glm::ivec2& size : {glm::ivec2(800, 600), {1280, 720}, {1680, 720}, {2560, 720}}) {
+                SCOPED_TRACE(std::string(carousel) + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+                Screen::Resize(size.x, size.y);
+                game->Step(settlingSeconds);
+                const std::set<std::string> shown = CardsShowingText(carousel);
+                EXPECT_EQ(shown.size(), 1) << "the neighbours are cut by the screen's edge";
+                Click(carousel == std::string("punchpanel") ? "arrowright" : "sarrowright");
+                game->Step(settlingSeconds);
+                EXPECT_EQ(CardsShowingText(carousel).size(), 1);
+                EXPECT_NE(CardsShowingText(carousel), shown);
+                Shot(std::string(carousel) + "_" + std::to_string(size.x));
+            }
+            Screen::Resize(800, 480);
+            Click(closer);
+        }
+    });
+}
 
 TEST_F(GymPanelJourney, ARagePunchIsBoughtOnceAndThenSwappedFreely) {
     Launch(GymPanel(1600, 0), [&] {

@@ -1,18 +1,24 @@
 #include "driver/DriverCommands.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/app/Desktop.h"
+#include "host/core/Log.h"
 #include "host/core/Screen.h"
 #include "host/physics/Collider.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
 #include "host/ui/Label.h"
+#include "host/ui/ScrollPanel.h"
 #include "host/ui/Sprite.h"
 #include "journeys/Journey.h"
+
+#include <atomic>
+#include <thread>
 
 namespace Zembra::Korvan {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -66,11 +72,11 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     Launch(tour, [&] {
         const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
         for (const char* line : {"", "dance", "step", "step -1", "step soon", "tap 0.5", "tap 2 2", "click ab", "up",
-                                 "type Ada", "shot /nowhere/x.png", "profile 0"}) {
+                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1"}) {
             EXPECT_THAT(answer(line), StartsWith(R"({"ok":false,"error":)")) << line;
         }
         for (const char* line : {"click panel/jab", "step 1", "swipe 0.2 0.5 0.6 0.5", "down 0.5 0.5", "move 0.5 0.6",
-                                 "up", "key Escape", "clock -60", "focus 0", "host onStop"}) {
+                                 "up", "key Escape", "wheel 0.5 0.5 -2.5", "clock -60", "focus 0", "host onStop"}) {
             EXPECT_EQ(answer(line), R"({"ok":true})") << line;
         }
         const std::string state = answer("state");
@@ -80,16 +86,23 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     });
 }
 
-TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
-    // The server names its display once it is ready, and ends with its last client.
-    const std::unique_ptr<FILE, int (*)(FILE*)> server(
-        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose);
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+/// A display of 800x480 on a server of its own, for the rest of the process.
+class RealWindow : public HostJourney {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
+        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
 
+    // The server names its display once it is ready, and ends with its last client.
+    const std::unique_ptr<FILE, int (*)(FILE*)> server{
+        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose};
+    int display = 0;
+};
+
+TEST_F(RealWindow, AMouseClickThrowsTheJab) {
     std::string score;
     const auto watch = [&score] {
         constexpr int settled = 10, hopeless = 600;
@@ -106,6 +119,62 @@ TEST_F(HostJourney, AMouseClickInARealWindowThrowsTheJab) {
                  });
     EXPECT_EQ(score, "Landed: 1");
     EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
+}
+
+TEST_F(RealWindow, TheMouseWheelScrollsTheListUnderThePointer) {
+    float besideTheList = -1, overIt = 0;
+    const auto watch = [&] {
+        constexpr int settled = 10, turnedBeside = 40, hopeless = 600;
+        const float scrolled = SceneObject::Find("list")->GetComponent<ScrollPanel>()->Scrolled();
+        // The list's middle is 100 x 400 from the window's upper left.
+        if (Time::FrameCount() == settled) {
+            EXPECT_EQ(std::system("xdotool mousemove 400 340 click 5"), 0);
+        }
+        if (Time::FrameCount() == turnedBeside) {
+            besideTheList = scrolled;
+            EXPECT_EQ(std::system("xdotool mousemove 100 400 click 5"), 0);
+        }
+        overIt = scrolled;
+        if (overIt > 0 || Time::FrameCount() == hopeless) Engine::Current().RequestQuit();
+    };
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 800, .height = 480},
+                 [&] {
+                     SceneLoader::LoadNow(tour.scene);
+                     Engine::Current().frameBegun.Add(watch);
+                 });
+    EXPECT_EQ(besideTheList, 0);
+    EXPECT_EQ(overIt, ScrollPanel().wheelStep) << "a notch towards the player goes on down the list";
+    EXPECT_THAT(Faults::All(), ::testing::IsEmpty());
+}
+
+TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
+    std::vector<std::string> log;
+    HostLog::Redirect([&log](std::string_view line) { log.emplace_back(line); });
+    glm::ivec2 size{0};
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 1024, .height = 768},
+                 [&] {
+                     size = Screen::Size();
+                     Engine::Current().RequestQuit();
+                 });
+    HostLog::Redirect({});
+    EXPECT_EQ(size, glm::ivec2(800, 480));
+    EXPECT_THAT(log,
+                Contains("The window is 800x480 in place of 1024x768, to fit the display's usable area of 800x480"));
+}
+
+TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
+    // Presses Return on the first dialog that shows; the game's own window is none.
+    std::atomic<bool> closed = false;
+    std::thread player([&closed] {
+        closed =
+            std::system("for i in $(seq 200); do for w in $(xwininfo -root -children | awk '/\"Korvan\"/ {print $1}');"
+                        " do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q DIALOG && xdotool key --window $w Return"
+                        " 2>/dev/null && exit 0; done; sleep 0.1; done; exit 1") == 0;
+    });
+    EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
+    player.join();
+    EXPECT_TRUE(closed);
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST_F(MainMenuJourney, OptionsTakeEffectAtOnceAndOutlastTheRun) {
         Click("btn_sound");
         const int clicksHeard = TimesHeard(R::Sound::fx_button);
         Click("btn_music");
-        Click("btn_EF");
+        // A row takes the press everywhere, its pictogram and its name too: off, on and off again.
+        for (const char* energy : {"btn_EF", "bg105", "bg106"}) Click(energy);
+        Click("bg107");
         EXPECT_FALSE(MusicPlays());
         EXPECT_EQ(TimesHeard(R::Sound::fx_button), clicksHeard);
         EXPECT_FALSE(Sees("Tap to fight!"));
@@ -85,20 +87,28 @@ TEST_F(MainMenuJourney, OptionsTakeEffectAtOnceAndOutlastTheRun) {
         for (const auto& [toggle, on] : {std::pair<std::string, bool>("MusicToggle", false),
                                          {"SoundToggle", false},
                                          {"EnergyToggle", false},
-                                         {"NotificationToggle", true}}) {
+                                         {"NotificationToggle", false}}) {
             EXPECT_EQ(SpriteOf(toggle + "/on").empty(), !on) << toggle;
             EXPECT_EQ(SpriteOf(toggle + "/off").empty(), on) << toggle;
         }
         Click("btn_music");
         EXPECT_TRUE(MusicPlays());
+        Click("bg108");
+        EXPECT_FALSE(SpriteOf("NotificationToggle/on").empty());
     });
 }
 
 TEST_F(MainMenuJourney, HelpPagesLoopAndTheBackKeyOffersToQuit) {
     InMenu([&] {
+        Click("rateframe01"); // The star on the rate button.
+        EXPECT_TRUE(Sees("Not available on this device"));
+        game->Step(4);
         Click("btn_help");
+        // Each arrow has a wider zone behind it, which takes the presses that just miss it.
         for (const auto& [arrow, text] : {std::pair("inv_arrows03_help", "Only a knock-out"),
                                           {"arrows01_help", "Tap the left"},
+                                          {"arrows02_help", "Swipe left"},
+                                          {"inv_arrows04_help", "Tap the left"},
                                           {"arrows01_help", "Swipe left"}}) {
             Click(arrow);
             game->Step(0.6);

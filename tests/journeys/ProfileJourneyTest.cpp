@@ -65,6 +65,7 @@ TEST_F(ProfileJourney, ANewcomerTakesHisGiftOnceAndKeepsHisNameAndNation) {
         Shot("gift_rise");
         EXPECT_EQ(Db().GetCoins(), 750);
 
+        EXPECT_FALSE(CanPress("skill01")) << "the slots wait for the profile";
         Rename("");
         Click("next02");
         EXPECT_TRUE(CanPress("nameframe100")) << "a fighter needs a name";
@@ -171,6 +172,24 @@ TEST_F(ProfileJourney, AnItemOfEachCategoryIsTriedOnBoughtAndWornAfterARestart) 
         EXPECT_EQ(SpriteOf("beltframe02"), "belt_01");
         Click("btn11profile");
         expectAllWornInABout("bout_after_restart");
+    });
+}
+
+TEST_F(ProfileJourney, TheSlotsOfTheGymAreOnTheProfileTooAndOpenTheirCarousels) {
+    Launch(Profile(800), [&] {
+        game->Step(1);
+        EXPECT_EQ(SpriteOf("skill01"), "rage_01");
+        Click("skill01");
+        game->Step(0.5);
+        EXPECT_EQ(SpriteOf("RagePunch000/btn31"), equippedFace);
+        Click("close_punch");
+
+        Click("ragepunch+");
+        Click("Skill000/btn31");
+        Click("close_skill");
+        EXPECT_EQ(SpriteOf("ragepunch01"), "skill_01");
+        EXPECT_TRUE(CanPress("ragepunch++"));
+        EXPECT_EQ(Db().GetPlayer()->Skill1, "Skill_1");
     });
 }
 

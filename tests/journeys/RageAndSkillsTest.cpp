@@ -1,5 +1,6 @@
 #include "game/Game/RagePunchs/RagePunchTiming.h"
 #include "game/Game/RoundManager.h"
+#include "host/render/Camera.h"
 #include "journeys/BoutJourney.h"
 
 namespace Zembra::Korvan {
@@ -59,6 +60,38 @@ TEST_P(RagePunches, TheButtonThrowsTheCombinationAndItsEffectFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Each, RagePunches, testing::ValuesIn(rageCases),
                          [](const auto& each) { return each.param.id; });
+
+using RageShow = BoutJourney;
+
+TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        const Ref<Camera> camera = SceneObject::Find("playing_camera")->GetComponent<Camera>();
+        const float ordinaryView = camera->fieldOfView;
+        Player1().boxerInfo->SetAnger(1);
+        Click("ragefire01");
+        ASSERT_TRUE(Player1().ragePunching);
+
+        // Out of breath under a rage punch, the player is not told to block what he cannot.
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        EXPECT_FALSE(Sees("Block!"));
+
+        WaitUntil("slow motion", [] { return Time::Scale() == ragepunchts::slowMotion; });
+        game->Step(0.4);
+        EXPECT_LT(camera->fieldOfView, ordinaryView * 0.85f) << "The last blow draws the camera in.";
+        WaitUntil("the combination's end", [] { return !Player1().ragePunching; });
+        game->Step(1);
+        EXPECT_EQ(camera->fieldOfView, ordinaryView);
+
+        // Once it is over, the advice comes back.
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        EXPECT_TRUE(Sees("Block!"));
+    });
+}
 
 using Skills = BoutJourney;
 

@@ -4,6 +4,7 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/UI/Widgets/Gallery/UIGallery.h"
 #include "game/Utils/R.h"
 #include "host/scene/SceneLoader.h"
 #include "journeys/Journey.h"
@@ -58,6 +59,15 @@ TEST_F(SelectionJourney, TheRingTheRoundsAndTheBoxersAreChosen) {
         Press("inv_arrows14");
         Press("arrows11");
         EXPECT_EQ(TextOf("minutes/value"), "3 Min");
+        const auto ringPage = [] {
+            return SceneObject::Find("scene_uigallery")->GetComponent<UIGallery>()->CurrentPage();
+        };
+        // The zones behind the arrows turn the rings as well.
+        for (const auto& [arrow, page] :
+             {std::pair("arrows02r", 1), {"arrows01r", 2}, {"inv_arrows04r", 1}, {"inv_arrows03r", 0}}) {
+            Press(arrow);
+            EXPECT_EQ(ringPage(), page) << arrow;
+        }
         Shot("rings");
 
         Press("btn_ss_next");

@@ -42,6 +42,12 @@ protected:
         game->Step(0.1);
     }
 
+    /// A break is ready again five minutes after the last one closed.
+    void WaitForTheNextVideo() {
+        Time::ShiftWall(5 * 60);
+        game->Step(0.1);
+    }
+
     /// As bouts do, a point at a time.
     void SpendEnergy(int left) {
         game->Step(0.1);
@@ -174,6 +180,7 @@ TEST_F(Shop, TooLittleCurrencyLeadsToItsVideoAndThenBuysARing) {
         EXPECT_FALSE(CanPress("adsbackcoin"));
         Shot("bucks");
         WatchVideo("adsback");
+        WaitForTheNextVideo();
         Press({"btn12", "btn_rings", "Scene000/btn101"});
         EXPECT_FALSE(CanPress("adsback"));
         Shot("coins");
@@ -188,6 +195,42 @@ TEST_F(Shop, TooLittleCurrencyLeadsToItsVideoAndThenBuysARing) {
     });
 }
 
+TEST_F(Shop, AVideoIsAHalfMinuteBreakThatIsReadyAgainFiveMinutesAfterItClosed) {
+    Launch(Veteran(KorvanMainMenu), [&] {
+        ReachMenu();
+        Press({"btn22"});
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_anniu_juse") << "lit while ready";
+        Press({"adsbackcoin"});
+        game->Step(29);
+        EXPECT_TRUE(Sees("Corner break"));
+        EXPECT_EQ(Balances(), "500 10");
+        game->Step(1);
+        EXPECT_FALSE(Sees("Corner break"));
+        EXPECT_EQ(Balances(), "540 10");
+        const Time::WallTime closed = Time::Wall();
+
+        // Not ready: the button is dark, and pressed it shows and pays nothing. So does the energy pop-up's.
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_guanggao_anniu");
+        Press({"adsbackcoin", "btn11bucks", "btn21", "adsback"});
+        EXPECT_FALSE(Sees("Corner break"));
+        EXPECT_EQ(Balances(), "540 10");
+        KorvanPref::GetInstance().energyCurrent = 4;
+        Press({"btn11bucks", "btnenerger", "adsbacken"});
+        EXPECT_TRUE(CanPress("closeenergy"));
+        EXPECT_FALSE(Sees("Corner break"));
+        Press({"closeenergy", "btn22"});
+
+        const std::chrono::duration<double> untilReady = closed + std::chrono::minutes(5) - Time::Wall();
+        Time::ShiftWall(untilReady.count() - 3);
+        game->Step(1);
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_guanggao_anniu") << "five minutes from the close, not the start";
+        game->Step(2.1);
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_anniu_juse");
+        WatchVideo("adsbackcoin");
+        EXPECT_EQ(Balances(), "580 10");
+    });
+}
+
 TEST_F(Shop, SpentEnergyComesBackByVideoOrForFiveBucks) {
     Launch(Veteran(KorvanSelectBoxer, [] { Db().SetBucks(4); }), [&] {
         SpendEnergy(0);
@@ -199,6 +242,7 @@ TEST_F(Shop, SpentEnergyComesBackByVideoOrForFiveBucks) {
         EXPECT_EQ(TextOf("energyCount"), "1/5");
 
         Press({"btnenerger", "closeenergy", "btn21"});
+        WaitForTheNextVideo();
         WatchVideo("adsback");
         Press({"btnenerger", "btnenergy"});
         EXPECT_EQ(Balances(), "500 0");

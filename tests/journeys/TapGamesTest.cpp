@@ -17,6 +17,14 @@ protected:
             game->Step(1 / tapsPerSecond - tapSeconds);
         }
     }
+    /// Presses keys at that rate, with both hands, for as long as the game's meter runs.
+    void DrumThrough(const char* tapGame, double pressesPerSecond) {
+        const double start = Time::RealNow();
+        for (int presses = 0; Meter(tapGame).isRunning; ++presses) {
+            game->Key(presses % 2 == 0 ? "F" : "J");
+            game->Step(start + (presses + 1) / pressesPerSecond - Time::RealNow());
+        }
+    }
     void Floor(BoxerController& boxer) {
         const int counts = TimesPosted(GameEvent::RecoverStart);
         boxer.boxerInfo->SetCurrentHealth(0);
@@ -54,6 +62,19 @@ TEST_F(TapGames, EachClinchTakesMoreTapsAndTapsInThePauseDoNotCount) {
     });
 }
 
+TEST_F(TapGames, AClinchThatTheComputerStartsIsEasierForAPlayerWhoHasNeverClinched) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player2().Clinch();
+        GameEvent::Post(GameEvent::OppentClinch);
+        game->Step(0.1);
+        // 3 a tap, worn by 0.8 for each clinch of the player's before this one: 0.8 to the power -1.
+        EXPECT_FLOAT_EQ(Meter("UITapClinch").increaseScoreStep, 3 / 0.8f);
+        TapThrough("UITapClinch", 10);
+        EXPECT_EQ(TimesPosted(GameEvent::ClinchSuccess), 1);
+    });
+}
+
 TEST_F(TapGames, EachGetUpTakesMoreTapsAndOnlyTheFirstSevenSecondsAreQuick) {
     Fight({}, [&] {
         WaitForState(GameState::Playing);
@@ -76,6 +97,37 @@ TEST_F(TapGames, EachGetUpTakesMoreTapsAndOnlyTheFirstSevenSecondsAreQuick) {
         EXPECT_EQ(TextOf("ui_recover_time"), "2");
         EXPECT_FALSE(Sees("get up"));
         EXPECT_LT(BoxerRecover::GetInstance().progress, 0.01);
+    });
+}
+
+TEST_F(TapGames, KeyPressesAreTapsAndAFirstGetUpTakesSevenAndAHalfASecond) {
+    for (const auto& [pressesPerSecond, getUps] : {std::pair{7.0, 0}, {7.5, 1}, {10.5, 1}, {11.0, 2}}) {
+        SCOPED_TRACE(pressesPerSecond);
+        Fight({}, [&] {
+            WaitForState(GameState::Playing);
+            for (int fall = 0; fall <= getUps; ++fall) {
+                Floor(Player1());
+                DrumThrough("UITapRecover", pressesPerSecond);
+                game->Step(2);
+            }
+            EXPECT_EQ(TimesPosted(GameEvent::RecoverSuccessBefore3) + TimesPosted(GameEvent::RecoverSuccess), getUps);
+            EXPECT_EQ(TimesPosted(GameEvent::RecoverFailed), 1);
+        });
+    }
+}
+
+TEST_F(TapGames, KeyPressesWinAClinchButNotInThePause) {
+    const auto stronger = [](KorvanPlayingSceneParam& bout) { bout.player1Info->boxer->Power = 150; };
+    Fight({.arrange = stronger}, [&] {
+        WaitForState(GameState::Playing);
+        Clinch();
+        Click("pause01");
+        const float score = Meter("UITapClinch").targetScore;
+        for (const char* key : {"F", "J", "Space", "A"}) game->Key(key);
+        EXPECT_EQ(Meter("UITapClinch").targetScore, score);
+        Click("btn01");
+        DrumThrough("UITapClinch", 10);
+        EXPECT_EQ(TimesPosted(GameEvent::ClinchSuccess), 1);
     });
 }
 

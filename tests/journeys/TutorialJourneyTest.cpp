@@ -107,8 +107,15 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstJabToHisFirstBoutAndTheGym) {
         WaitForScene(KorvanBoxer);
         Click("btn_tutorialgift");
         Pupil::NameBoxer(*this);
+        WaitUntil("the tour", [] { return CurrentStep() == profileSteps[0]; });
+        game->Step(readingSeconds);
+        // They lie within the first frame, and a pop-up of theirs would cover what the later ones point at.
+        EXPECT_FALSE(CanPress("skill01")) << "the slots wait out the tour";
         for (const char* step : profileSteps) Follow(step);
+        EXPECT_TRUE(CanPress("skill01"));
         EXPECT_EQ(Coins(), startingCoins + giftCoins);
+        game->Step(0.5);
+        Shot("profile_next");
         Click("profilenextbtn");
 
         FollowMenuHint("Tap to fight!", "btn_mm_career");
@@ -174,6 +181,37 @@ TEST_F(TutorialJourney, ALessonWaitsOutHastyAndWrongGesturesAndCannotBeLost) {
             Follow(step);
         }
         WaitForScene(KorvanBoxer);
+    });
+}
+
+TEST_F(TutorialJourney, OnlyTheHooksNameTheirGestureAndTheRageLessonFramesItsGaugeOverTheFightPanel) {
+    LaunchAsNewcomer([&] {
+        EnterRing();
+        const auto reach = [&](const std::string& step) {
+            while (CurrentStep() != step) Follow(CurrentStep());
+            game->Step(readingSeconds);
+        };
+        reach("RightJab");
+        EXPECT_FALSE(SpriteOf("inv_finger02").empty());
+        EXPECT_EQ(TextOf("tap02"), "");
+        reach("RightHook");
+        EXPECT_EQ(TextOf("tap02"), "Slide");
+        reach("RightUppercut");
+        EXPECT_FALSE(SpriteOf("tap03").empty());
+        EXPECT_EQ(TextOf("tap02"), "");
+
+        reach("Rage");
+        const Ref<SceneObject> frame = SceneObject::Find("tutorial_frame");
+        EXPECT_EQ(frame->GetComponent<Panel>()->depth, 30000);
+        EXPECT_TRUE(Sees("Your rage gauge"));
+        // Both fingers wait on the rage key, out of sight until the next step.
+        const Ref<SceneObject> finger = frame->Parent()->FindChild("hints/fingers/inv_finger02");
+        EXPECT_TRUE(finger->IsActiveSelf());
+        EXPECT_EQ(finger->GetComponent<Anchor>()->relativeOffset, Vec2(0.09f, 0.82f));
+        EXPECT_EQ(SpriteOf("inv_finger02"), "");
+        Follow("Rage");
+        game->Step(readingSeconds);
+        EXPECT_FALSE(SpriteOf("inv_finger02").empty());
     });
 }
 

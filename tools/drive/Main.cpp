@@ -1,5 +1,6 @@
 #include "driver/DriverCommands.h"
 #include "host/app/CommandLine.h"
+#include "host/core/Refusal.h"
 
 #include <CLI/App.hpp>
 
@@ -33,11 +34,17 @@ int main(int argc, char** argv) {
         AddSizeOption(app, options.pixelWidth, options.pixelHeight);
     };
     return RunProgram(argc, argv, "Plays Korvan by commands on standard input; see docs/driver.md.", declare, [&] {
+        // As the game does, the driver exits with the reason of a refusal.
+        const auto exitIfRefused = [] {
+            if (const auto reason = Refusal::Reason()) throw std::runtime_error(*reason);
+        };
         Korvan::Driver driver(options);
         driver.Open(scene);
+        exitIfRefused();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r')) line.pop_back();
             std::cout << RunCommand(driver, line).Dump() << std::endl;
+            exitIfRefused();
         }
         return 0;
     });

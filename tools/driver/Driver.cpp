@@ -2,6 +2,7 @@
 
 #include "game/Utils/R.h"
 #include "host/activity/Activity.h"
+#include "host/core/Refusal.h"
 #include "host/core/Screen.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
@@ -55,6 +56,7 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::RunFrame() {
+    if (const std::optional<std::string> reason = Refusal::Reason()) throw std::runtime_error(*reason);
     if (HasQuit()) return;
     recording ? RecordFrame() : engine.RunFrame(frameSeconds);
 }
@@ -106,6 +108,11 @@ void Driver::Key(const std::string& name) {
         Input::Feed(KeyEvent{kind, name});
         RunFrame();
     }
+}
+
+void Driver::Wheel(Vec2 point, float notches) {
+    Input::Feed(WheelEvent{Vec2(point.x, 1 - point.y) * Screen::Size(), notches});
+    RunFrame();
 }
 
 void Driver::Type(std::string_view text) {

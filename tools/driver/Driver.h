@@ -33,7 +33,8 @@ public:
     /// Starts as the game does; or starts the persistent services and opens `scene` on its default parameters.
     void Open(const std::string& scene = "");
 
-    /// Runs the frames of that much real time, or fewer when the game quits.
+    /// Runs the frames of that much real time, or fewer when the game quits. Once the game has refused to go on
+    /// (see `Refusal`), these throw its reason.
     void Step(double seconds);
     void RunFrame();
     bool HasQuit() const { return engine.IsQuitRequested(); }
@@ -46,6 +47,8 @@ public:
     void Move(Vec2 point);
     void Up();
     void Key(const std::string& name);
+    /// Turns the mouse wheel with the pointer at `point`; away from the player is positive.
+    void Wheel(Vec2 point, float notches);
     /// Replaces the open text entry's text and confirms it.
     void Type(std::string_view text);
 

@@ -82,6 +82,13 @@ void Profile(Call& call) {
     call.answer["triangles"] = profile.largestFrame.triangles;
 }
 
+constexpr double mostNotches = 1e3;
+
+void Wheel(Call& call) {
+    const Vec2 point = call.Point();
+    call.driver.Wheel(point, static_cast<float>(call.Number(-mostNotches, mostNotches)));
+}
+
 void Swipe(Call& call) {
     const Vec2 from = call.Point();
     call.driver.Swipe(from, call.Destination());
@@ -96,6 +103,7 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"move", [](Call& call) { call.driver.Move(call.Destination()); }},
     {"up", [](Call& call) { call.driver.Up(); }},
     {"key", [](Call& call) { call.driver.Key(call.Name()); }},
+    {"wheel", Wheel},
     {"type", [](Call& call) { call.driver.Type(call.Text()); }},
     {"clock", [](Call& call) { Time::ShiftWall(call.Number(-longestClockShift, longestClockShift)); }},
     {"host", [](Call& call) { call.driver.SendLifecycle(call.Name()); }},

@@ -7,6 +7,7 @@
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
 #include "trial/Trial.h"
+#include "trial/WrongState.h"
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
@@ -202,6 +203,7 @@ Trial DeclareDamage(CLI::App& command) {
         attempt("full disk in play", &Mishap::RefuseWritesInPlay<FullDisk>);
         attempt("read-only folder at the start", &Mishap::RefuseWritesAtStart<ReadOnlyFolder>);
         attempt("read-only folder in play", &Mishap::RefuseWritesInPlay<ReadOnlyFolder>);
+        for (const WrongState& wrong : WrongStates()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
         failures += SweepFullDisk(*sweep);
         return failures == 0 ? 0 : 1;
     };

@@ -35,8 +35,10 @@ void SceneManager::LoadLevelAsync(const std::string& loadingLevelName, const std
 
 Routine SceneManager::Load(std::string levelName, ISceneListener* listener) {
     Tell(listener, &ISceneListener::OnStartLoading);
-    Dev::Log::D("Loading:  ", levelName);
     const std::shared_ptr<const SceneLoad> load = async = SceneLoader::Load(levelName);
+    // A request during a load is answered by that load, so the log names the scene that is coming.
+    Dev::Log::D("Loading:  ", load->scene);
+    if (load->scene != levelName) Dev::Log::D("Ignored while loading:  ", levelName);
     while (!load->isDone) {
         Dev::Log::D("Scene Loading");
         Tell(listener, &ISceneListener::OnProgressLoading, load->progress);

@@ -83,10 +83,10 @@ void AbsSoundManager::StopEffectDelay(const Ref<AudioSource>& source, float dela
     After(delay, [this, source] { StopEffect(source); });
 }
 
-void AbsSoundManager::Play(const Ref<AudioSource>& source, Sources& playing, int limit) {
+void AbsSoundManager::Play(const Ref<AudioSource>& source, Sources& playing, int limit, std::string_view kind) {
     if (!source) return;
     Enqueue(source, playing, limit);
-    source->Play();
+    source->Play(kind);
     if (!source->loop) After(LengthOf(*source), [source, &playing] { Stop(source, playing); });
 }
 

@@ -30,6 +30,10 @@ public:
     virtual void PlayEffect(std::string_view name, float delay) { PlayEffectDelay(Named(name), delay); }
     /// Each starts when those before it would have ended.
     virtual void PlayEffectQueue(const std::vector<std::string>& names);
+    /// Plays one of the effect's takes of that kind (`AudioTakes`), such as the blow that a hit sound is for.
+    virtual void PlayEffectTake(std::string_view name, std::string_view kind) {
+        Play(Named(name), currentEffects, effectCount, kind);
+    }
 
     void StopMusic(std::string_view name) { StopMusic(Named(name)); }
     void StopEffect(std::string_view name) { StopEffect(Named(name)); }
@@ -58,7 +62,7 @@ protected:
 
 private:
     Ref<AudioSource> Named(std::string_view name) const;
-    void Play(const Ref<AudioSource>& source, Sources& playing, int limit);
+    void Play(const Ref<AudioSource>& source, Sources& playing, int limit, std::string_view kind = {});
     static void Stop(Ref<AudioSource> source, Sources& playing);
     /// Lists a source once; in a full list the oldest is stopped to make room.
     static void Enqueue(const Ref<AudioSource>& source, Sources& playing, int limit);

@@ -17,6 +17,7 @@ void BgTimer::BgTimerItem::Describe(Fields& fields) {
 
 void BgTimer::OnBecomeInstance() {
     orm.emplace("BgTimer.db");
+    if (!orm->RefuseUnlessOpen()) return;
     if (!orm->IsTableExist<BgTimerItem>()) orm->CreateTable<BgTimerItem>();
     bgTimerItems = orm->SelectAll<BgTimerItem>();
 }

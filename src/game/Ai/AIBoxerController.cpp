@@ -1,5 +1,6 @@
 #include "game/Ai/AIBoxerController.h"
 
+#include "framework/Components/ComponentHelper.h"
 #include "game/Ai/AIBoxerBehaviorTree.h"
 #include "host/time/Time.h"
 
@@ -12,7 +13,7 @@ const Registered<AIBoxerController> registered;
 
 void AIBoxerController::OnStart() {
     BoxerController::OnStart();
-    aiBoxerBehaviorTree = Owner().GetOrAddComponent<AIBoxerBehaviorTree>();
+    aiBoxerBehaviorTree = ComponentExtension::Get(aiBoxerBehaviorTree, &Owner());
     aiBoxerBehaviorTree->aiBoxerInput.boxerController = this;
 }
 

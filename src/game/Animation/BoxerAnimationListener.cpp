@@ -47,12 +47,11 @@ constexpr ClipRule clipRules[] = {
 } // namespace
 
 void BoxerAnimationListener::OnStart() {
-    using ComponentHelper::SetInChildren;
-    const auto wood = Resources::Load<PhysicMaterial>("PhysicMaterials/Wood");
-    SetInChildren<RigidBody>(&Owner(), Include::Inactive,
-                             [](RigidBody& body) { body.useGravity = body.isKinematic = false; });
-    SetInChildren<ClipPlayer>(&Owner(), Include::Inactive, [](ClipPlayer& clips) { clips.animatePhysics = true; });
-    SetInChildren<Collider>(&Owner(), Include::Inactive, [&](Collider& collider) { collider.material = wood; });
+    const Ref<SceneObject> boxer = &Owner();
+    ComponentHelper::SetPropertyInChildren<RigidBody>(boxer, "useGravity", false);
+    ComponentHelper::SetPropertyInChildren<RigidBody>(boxer, "isKinematic", false);
+    ComponentHelper::SetPropertyAnimaInChildren(boxer, true);
+    ComponentHelper::SetPropertyColliderInChildren(boxer, "PhysicMaterials/Wood");
     InitAnimation();
 }
 

@@ -12,6 +12,12 @@ constexpr float fadeInSeconds = 0.1f;
 
 } // namespace
 
+void BoxerTrailController::Describe(Fields& fields) {
+    fields("leftTrail", leftTrail)("rightTrail", rightTrail)("leftFire", leftFire)("rightFire", rightFire);
+    fields("fireMaterial", fireMaterial)("fireColor", fireColor);
+    fields("fireWidth", fireWidth)("fireSeconds", fireSeconds)("fireMinSpeed", fireMinSpeed);
+}
+
 void BoxerTrailController::OnStart() {
     EventManager::GetInstance().Register<BoxerAnimationListener::BoxerAnimationEvent>(
         {this, &BoxerTrailController::OnBoxerAnimationEvent});
@@ -20,8 +26,35 @@ void BoxerTrailController::OnStart() {
 void BoxerTrailController::OnBoxerAnimationEvent(const BoxerAnimationListener::BoxerAnimationEvent& event) {
     if (!event.start) return;
     for (const Ref<RibbonTrail>& trail : {leftTrail, rightTrail}) {
-        if (trail) trail->StartTrail(trailSeconds, fadeInSeconds);
+        if (trail) trail->StartTrail(Seconds(), fadeInSeconds);
     }
 }
 
+float BoxerTrailController::Seconds() const {
+    return ordinary ? fireSeconds : trailSeconds;
+}
+
+void BoxerTrailController::Ignite(bool isOn) {
+    for (const Ref<ParticleSystem>& fire : {leftFire, rightFire}) {
+        if (fire) fire->emitting = isOn;
+    }
+    if (!fireMaterial || isOn == ordinary.has_value()) return;
+    const Ref<RibbonTrail> any = leftTrail ? leftTrail : rightTrail;
+    if (!any) return;
+    const Look fire{fireMaterial, fireColor, fireWidth, fireMinSpeed};
+    const Look shown = isOn ? fire : *ordinary;
+    if (isOn) {
+        ordinary = Look{any->material, any->color, any->width, any->minSpeed};
+    } else {
+        ordinary.reset();
+    }
+    for (const Ref<RibbonTrail>& trail : {leftTrail, rightTrail}) {
+        if (!trail) continue;
+        trail->material = shown.material;
+        trail->color = shown.color;
+        trail->width = shown.width;
+        trail->minSpeed = shown.minSpeed;
+        trail->StartTrail(Seconds(), fadeInSeconds);
+    }
+}
 } // namespace Zembra::Korvan

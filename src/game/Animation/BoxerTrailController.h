@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/Animation/BoxerAnimationListener.h"
+#include "host/render/ParticleSystem.h"
 #include "host/render/RibbonTrail.h"
+
+#include <optional>
 
 namespace Zembra::Korvan {
 
@@ -10,11 +13,33 @@ class BoxerTrailController : public Component {
 public:
     Ref<RibbonTrail> leftTrail, rightTrail; ///< Either may be left out.
 
-    void Describe(Fields& fields) override { fields("leftTrail", leftTrail)("rightTrail", rightTrail); }
+    Ref<ParticleSystem> leftFire, rightFire; ///< Flames about the fists, emitting only during a rage punch.
+
+    /// How the ribbons look while he throws his rage punch. Without a material they stay as they are.
+    std::shared_ptr<Material> fireMaterial;
+    Color fireColor;
+    float fireWidth = 0.3f;
+    float fireSeconds = 0.45f; ///< The ribbon's length, in game time.
+    float fireMinSpeed = 0.8f;
+
+    void Describe(Fields& fields) override;
+
+    /// Turns the ribbons to fire and back.
+    void Ignite(bool isOn);
 
 private:
+    struct Look {
+        std::shared_ptr<Material> material;
+        Color color;
+        float width = 0;
+        float minSpeed = 0;
+    };
+
     void OnStart() override;
     void OnBoxerAnimationEvent(const BoxerAnimationListener::BoxerAnimationEvent& event);
+    float Seconds() const;
+
+    std::optional<Look> ordinary; ///< What fire has replaced, while it burns.
 };
 
 } // namespace Zembra::Korvan

@@ -62,10 +62,10 @@ std::pair<Vec3, Vec3> PushTargets(const SceneObject& pusher) {
 }
 
 void SetPhysics(SceneObject& boxer, bool isOn) {
-    using ComponentHelper::SetInChildren;
-    SetInChildren<RigidBody>(&boxer, Include::Inactive, [=](RigidBody& body) { body.isKinematic = !isOn; });
-    SetInChildren<ClipPlayer>(&boxer, Include::Inactive, [=](ClipPlayer& clips) { clips.animatePhysics = isOn; });
-    SetInChildren<CapsuleCollider>(&boxer, Include::Inactive, [=](Collider& collider) { collider.SetEnabled(isOn); });
+    const Ref<SceneObject> subtree = &boxer;
+    ComponentHelper::SetPropertyInChildren<RigidBody>(subtree, "isKinematic", !isOn);
+    ComponentHelper::SetPropertyAnimaInChildren(subtree, isOn);
+    ComponentHelper::SetPropertyInChildren<CapsuleCollider>(subtree, "enabled", isOn);
 }
 
 void SetMovement(SceneObject& boxer, bool isOn) {

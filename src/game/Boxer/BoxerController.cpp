@@ -1,5 +1,6 @@
 #include "game/Boxer/BoxerController.h"
 
+#include "framework/CS/DelegateHelper.h"
 #include "framework/Devs/Dev.h"
 #include "framework/Scenes/SceneManager.h"
 #include "game/Animation/AnimationUtils.h"
@@ -74,7 +75,7 @@ void BoxerController::OnStart() {
 }
 
 void BoxerController::Init() {
-    boxerInfo->onBoxerEvent.Clear();
+    DelegateHelper::RemoveEvent(boxerInfo, &BoxerInfo::onBoxerEvent);
     boxerInfo->SetCurrentHealth(boxerInfo->Health());
     boxerInfo->onBoxerEvent.Add({this, [this](BoxerInfo::BoxerEvent event) { OnBoxerEvent(event); }});
 }

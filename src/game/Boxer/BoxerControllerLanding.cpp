@@ -44,6 +44,15 @@ const Landing* LandingOf(Strategy code) {
     return found == std::end(landings) ? nullptr : found;
 }
 
+/// The take of the hit sound for a blow that is not blocked.
+std::string_view HitTake(Strategy punch, bool isRagePunch) {
+    if (isRagePunch) return SoundTake::rage;
+    if (High(punch) != punch) return SoundTake::body;
+    if (IsOneOf(punch, attack_jab_left, attack_jab_right)) return SoundTake::jab;
+    if (IsOneOf(punch, attack_uppercut_left, attack_uppercut_right)) return SoundTake::uppercut;
+    return SoundTake::hook;
+}
+
 constexpr float rockChance = 0.15f;
 constexpr float rareClipChance = 0.2f;
 
@@ -75,7 +84,12 @@ void BoxerController::NotifyLanded() {
 }
 
 void BoxerController::NotifyOpponentLanded() {
-    SoundManager::GetInstance().PlayEffect(IsBlock() ? R::Sound::fx_blocked_hit : R::Sound::fx_punch_hit);
+    SoundManager& sounds = SoundManager::GetInstance();
+    if (IsBlock()) {
+        sounds.PlayEffect(R::Sound::fx_blocked_hit);
+    } else {
+        sounds.PlayEffectTake(R::Sound::fx_punch_hit, HitTake(opponent->lastStrategy, opponent->ragePunching));
+    }
     if (opponent->ragePunching && !IsBlock()) ReactToRagePunch();
     if (!std::exchange(nextRecover, false)) {
         NormalReact(opponent, opponent->lastStrategy);

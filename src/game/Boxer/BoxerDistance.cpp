@@ -1,5 +1,6 @@
 #include "game/Boxer/BoxerDistance.h"
 
+#include "framework/Components/ComponentHelper.h"
 #include "framework/Devs/Dev.h"
 #include "framework/SceneObjects/SceneObjectPool.h"
 #include "game/Boxer/BoxerRecover.h"
@@ -60,8 +61,8 @@ void BoxerDistance::OnCreate() {
 }
 
 void BoxerDistance::OnStart() {
-    player1Movement = player1->GetOrAddComponent<BoxerMovement>();
-    player2Movement = player2->GetOrAddComponent<BoxerMovement>();
+    player1Movement = ComponentExtension::Get(player1Movement, player1);
+    player2Movement = ComponentExtension::Get(player2Movement, player2);
     player1Movement->opponent = player2;
     player2Movement->opponent = player1;
 }

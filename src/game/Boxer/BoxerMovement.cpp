@@ -1,5 +1,6 @@
 #include "game/Boxer/BoxerMovement.h"
 
+#include "framework/Components/ComponentHelper.h"
 #include "game/Animation/AnimationUtils.h"
 #include "game/Boxer/BoxerController.h"
 #include "host/time/Time.h"
@@ -34,7 +35,7 @@ void BoxerMovement::Describe(Fields& fields) {
 }
 
 void BoxerMovement::OnStart() {
-    characterController = Owner().GetOrAddComponent<CharacterMover>();
+    characterController = ComponentExtension::Get(characterController, &Owner());
     characterController->radius = characterController->height = 0;
     rotationOrigin = Owner().Rotation();
 }

@@ -1,5 +1,7 @@
 #include "game/Boxer/InputBoxerController.h"
 
+#include "game/Boxer/BoxerClinch.h"
+#include "game/Boxer/BoxerRecover.h"
 #include "game/Boxer/PunchGestures.h"
 #include "host/core/Random.h"
 #include "host/input/Input.h"
@@ -21,6 +23,14 @@ constexpr std::pair<BoxerInfo::BoxerEvent, GameEvent::GameEventType> conditionRe
     {BoxerInfo::BoxerEvent::StaminaLow, GameEvent::PlayerStaminaLow},
     {BoxerInfo::BoxerEvent::StaminaNormal, GameEvent::PlayerStaminaNormal},
 };
+
+/// While a tap game runs, every key is a tap (`TapGame`) and none is a control: drumming on F must not give a clinch
+/// up.
+bool IsTapGameOn() {
+    const Ref<BoxerClinch> clinch = BoxerClinch::Existing();
+    const Ref<BoxerRecover> recover = BoxerRecover::Existing();
+    return (clinch && clinch->started) || (recover && recover->started);
+}
 
 } // namespace
 
@@ -49,6 +59,7 @@ void InputBoxerController::PunchHighOrLow(Strategy highPunch) {
 /// The developer keys; one acts in a frame.
 void InputBoxerController::OnUpdate() {
     using Input::KeyWentUp;
+    if (IsTapGameOn()) return;
     if (KeyWentUp("W") && isEnable) return GameEvent::Post(GameEvent::PlayerClinch);
     if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
     if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);

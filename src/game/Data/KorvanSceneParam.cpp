@@ -71,6 +71,10 @@ std::shared_ptr<Career> KorvanSceneParam::GetDebugCareer() {
 }
 
 std::shared_ptr<BoxerInfo> KorvanSceneParam::GetDebugPlayer() {
+    return std::make_shared<BoxerInfo>(NewPlayerRow());
+}
+
+std::shared_ptr<Player> KorvanSceneParam::NewPlayerRow() {
     auto row = std::make_shared<Player>();
     row->Name = "Player";
     row->Nation = "8_China";
@@ -92,7 +96,7 @@ std::shared_ptr<BoxerInfo> KorvanSceneParam::GetDebugPlayer() {
     row->TattoShoulder = "TattoShoulder_01";
     row->TattoFront = "TattoFront_01";
     row->TattoBack = "TattoBack_01";
-    return std::make_shared<BoxerInfo>(row);
+    return row;
 }
 
 std::shared_ptr<BoxerInfo> KorvanSceneParam::GetDebugOpponent() {

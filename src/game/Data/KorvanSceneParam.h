@@ -38,6 +38,8 @@ public:
     static std::shared_ptr<Career> GetDebugCareer();
     /// The player before his first save; the row is a `Player`.
     static std::shared_ptr<BoxerInfo> GetDebugPlayer();
+    /// Its row alone, which needs no database.
+    static std::shared_ptr<Player> NewPlayerRow();
     /// The tutorial's sparring partner.
     static std::shared_ptr<BoxerInfo> GetDebugOpponent();
 };

@@ -35,9 +35,11 @@ KorvanSqlite::KorvanSqlite() {
 void KorvanSqlite::Init() {
     if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
     SqliteOrmModel::Init();
+    if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
     try {
         if (!IsTableExist<Player>()) CreateTable<Player>();
+        MendStoredRows();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

@@ -5,6 +5,7 @@
 #include "game/Data/BoxerInfo.h"
 #include "game/Data/BoxerJsonGenerator.h"
 #include "game/Data/PropsListener.h"
+#include "host/core/Math.h"
 
 namespace Zembra::Korvan {
 
@@ -51,9 +52,9 @@ public:
     BoxerInfos GetBoxerInfos();
     /// The same without storing anything.
     BoxerInfos GetBoxerInfosWithPlayer();
-    /// An unlocked entry of `GetBoxerInfos`, never its last.
+    /// An unlocked entry of `GetBoxerInfos`, never its last; `OutoFightOppent` when there is none.
     std::shared_ptr<BoxerInfo> RandomBoxer();
-    /// The unlocked boxer with the highest `No`.
+    /// The unlocked boxer with the highest `No`; the first when all are locked. Throws without any boxer.
     std::shared_ptr<BoxerInfo> OutoFightOppent();
     static std::shared_ptr<BoxerInfo> GetDebugOppent();
 
@@ -99,13 +100,14 @@ public:
 
     // Balances, counters and rewards (KorvanSqliteCurrencies.cpp)
 
-    /// A balance has no lower bound. Each change posts `CurrencyUpdate`. Without its row these throw `ContentError`.
+    /// A balance has no lower bound, and sums stay within an `int`'s range. Each change posts `CurrencyUpdate`. Without
+    /// its row these throw `ContentError`.
     int GetCoins() { return RequireBalance(CURRENCY_COINS)->Count; }
     int GetBucks() { return RequireBalance(CURRENCY_BUCKS)->Count; }
     void SetCoins(int count) { SetBalance(CURRENCY_COINS, count); }
     void SetBucks(int count) { SetBalance(CURRENCY_BUCKS, count); }
-    void IncreaseCoins(int n) { SetCoins(GetCoins() + n); }
-    void IncreaseBucks(int n) { SetBucks(GetBucks() + n); }
+    void IncreaseCoins(int n) { SetCoins(SaturatingSum(GetCoins(), n)); }
+    void IncreaseBucks(int n) { SetBucks(SaturatingSum(GetBucks(), n)); }
     void DecreaseCoins(int n) { IncreaseCoins(-n); }
     void DecreaseBucks(int n) { IncreaseBucks(-n); }
 
@@ -158,6 +160,12 @@ public:
 
 private:
     void Init() override;
+    /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
+    /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that
+    /// cannot be read are copied to table `DamagedRows` and left out or begun afresh; a missing balance starts from 0;
+    /// the player's boxer has a new player's in a column that names nothing; and when every boxer is locked the first
+    /// is free again. (KorvanSqliteRepairs.cpp)
+    void MendStoredRows();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);
     /// The saved player's models, as they were before the pending profile is stored.

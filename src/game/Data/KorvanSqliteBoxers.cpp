@@ -101,13 +101,14 @@ std::shared_ptr<BoxerInfo> KorvanSqlite::RandomBoxer() {
     BoxerInfos list = GetBoxerInfos();
     if (!list.empty()) list.pop_back();
     std::erase_if(list, [](const std::shared_ptr<BoxerInfo>& entry) { return entry->boxer->Locked; });
-    return list.empty() ? nullptr : list[Random::Range(0, static_cast<int>(list.size()))];
+    // The tutorial's bout needs somebody.
+    return list.empty() ? OutoFightOppent() : list[Random::Range(0, static_cast<int>(list.size()))];
 }
 
 std::shared_ptr<BoxerInfo> KorvanSqlite::OutoFightOppent() {
     const Rows<Boxer> boxers = GetBoxers();
-    const int index = LastUnlocked(boxers);
-    return index < 0 ? nullptr : std::make_shared<BoxerInfo>(boxers[index], SelectAll<Props>());
+    if (boxers.empty()) throw ContentError("table Boxer has no rows");
+    return std::make_shared<BoxerInfo>(boxers[std::max(0, LastUnlocked(boxers))], SelectAll<Props>());
 }
 
 std::shared_ptr<BoxerInfo> KorvanSqlite::GetDebugOppent() {

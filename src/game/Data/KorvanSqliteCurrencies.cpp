@@ -33,7 +33,7 @@ std::shared_ptr<Remaining> KorvanSqlite::GetCurrencyRemaining(const std::string&
 
 void KorvanSqlite::AddToCounter(const std::string& id, int amount) {
     const std::shared_ptr<Remaining> row = GetCurrencyRemaining(id);
-    row->Count += amount;
+    row->Count = SaturatingSum(row->Count, amount);
     Update(row);
 }
 
@@ -45,7 +45,7 @@ bool KorvanSqlite::Own(const std::string& propId, const Rows<Props>& rows) {
 
 bool KorvanSqlite::Earn(const std::string& currency, int amount) {
     if (currency != CURRENCY_COINS && currency != CURRENCY_BUCKS) return false;
-    SetBalance(currency, RequireBalance(currency)->Count + amount);
+    SetBalance(currency, SaturatingSum(RequireBalance(currency)->Count, amount));
     return true;
 }
 

@@ -118,6 +118,7 @@ void GameManager::ShowLoser(SceneObject& loser) {
     BoxerAnimationHelper::StopAction(loser);
     loser.GetComponent<ClipPlayer>()->Play("failed");
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_bell_end);
+    SoundManager::GetInstance().PlayEffectTake(R::Sound::fx_cheer, SoundTake::bell);
 }
 
 void GameManager::GameResult() {

@@ -155,6 +155,7 @@ void GameManager::RoundOver() {
                                               : GameEvent::Post(GameEvent::GameRest);
     SoundManager::GetInstance().PlayMusic(R::Sound::fx_break);
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_bell_end);
+    SoundManager::GetInstance().PlayEffectTake(R::Sound::fx_cheer, SoundTake::bell);
 }
 
 void GameManager::GameRest() {

@@ -1,5 +1,6 @@
 #include "game/Game/GameTimer.h"
 
+#include "framework/CS/DelegateHelper.h"
 #include "framework/Devs/Dev.h"
 #include "framework/Events/EventManager.h"
 #include "framework/Games/GameTimeHelper.h"
@@ -49,7 +50,7 @@ void GameTimer::OnCreate() {
 
     timer = &Timer::GetInstance(timerName);
     timer->targetTime = roundTime;
-    timer->onTimeUp.Clear();
+    DelegateHelper::RemoveEvent(timer, &Timer::onTimeUp);
     timer->onTimeUp.Add({this, &GameTimer::GameTimeUp});
     EventManager::GetInstance().Register<GameEvent>({this, &GameTimer::OnGameEvent});
 }

@@ -40,6 +40,10 @@ void SoundManager::PlayEffectQueue(const std::vector<std::string>& names) {
     if (IsSoundOn()) AbsSoundManager::PlayEffectQueue(names);
 }
 
+void SoundManager::PlayEffectTake(std::string_view name, std::string_view kind) {
+    if (IsSoundOn()) AbsSoundManager::PlayEffectTake(name, kind);
+}
+
 void SoundManager::CheckAndPlay() {
     if (!IsPlaying(R::Sound::m_startmenu)) PlayMusic(R::Sound::m_startmenu);
 }

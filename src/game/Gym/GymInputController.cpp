@@ -1,3 +1,4 @@
+#include "framework/CS/DelegateHelper.h"
 #include "framework/Events/EventManager.h"
 #include "framework/Inputs/Gestures/QuickTap.h"
 #include "game/Animation/AnimationController.h"
@@ -35,7 +36,7 @@ bool IsPaused() {
 } // namespace
 
 /// Turns taps, swipes and keys into the reactions that the bags judge and the punches that the boxer throws. In the
-/// squat it feeds the tap meter.
+/// squat taps and key presses feed the tap meter.
 class GymInputController : public Component {
 public:
     Ref<Sprite> squatProgress;
@@ -57,13 +58,19 @@ private:
     /// Nobody hears the meter until the squat takes it over.
     void Init() {
         quickTap->Init();
-        quickTap->onFullScore.Clear();
-        quickTap->onEmptyScore.Clear();
+        DelegateHelper::RemoveEvent(quickTap, &QuickTap::onFullScore);
+        DelegateHelper::RemoveEvent(quickTap, &QuickTap::onEmptyScore);
         exerciseType = KorvanSceneParam::Get<KorvanGymSceneParam>(R::Scene::KorvanGym)->exerciseType;
     }
 
     void OnUpdate() override {
-        if (exerciseType == ExerciseType::Squat) squatProgress->fillAmount = quickTap->Progress();
+        if (exerciseType == ExerciseType::Squat) {
+            // Any key is a finger on the meter, so that a desktop player drums with both hands.
+            if (!IsPaused()) {
+                for (int press = Input::KeyPresses(); press > 0; --press) quickTap->OnTap();
+            }
+            squatProgress->fillAmount = quickTap->Progress();
+        }
         const auto released = std::ranges::find_if(punches, Input::KeyWentUp, &Punch::key);
         if (released != std::end(punches)) Throw(released->code);
     }

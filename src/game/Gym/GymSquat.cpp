@@ -1,5 +1,6 @@
 #include "game/Gym/GymSquat.h"
 
+#include "framework/CS/DelegateHelper.h"
 #include "game/Animation/BoxerAnimationHelper.h"
 #include "game/Data/GlobalHelper.h"
 #include "game/Utils/R.h"
@@ -37,8 +38,8 @@ void GymSquat::Init() {
     quickTap->increaseScoreStep = DSTapInc;
     quickTap->decreaseScoreStep = DSBarDecPerSec;
     quickTap->decreaseTimeStep = 1;
-    quickTap->onEmptyScore.Clear();
-    quickTap->onFullScore.Clear();
+    DelegateHelper::RemoveEvent(quickTap, &QuickTap::onEmptyScore);
+    DelegateHelper::RemoveEvent(quickTap, &QuickTap::onFullScore);
     quickTap->onFullScore.Add({this, &GymSquat::OnFullScore});
     quickTap->onEmptyScore.Add({this, &GymSquat::OnEmptyScore});
 }

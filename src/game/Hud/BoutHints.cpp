@@ -44,7 +44,7 @@ blockAnddodge& blockAnddodge::Getinstence() {
 }
 
 void blockAnddodge::beginblock(const char* text) {
-    if (!flag || Time::Now() - lasttime <= secondsBetweenHints) return;
+    if (held || !flag || Time::Now() - lasttime <= secondsBetweenHints) return;
     lasttime = Time::Now();
 
     const Ref<SceneObject> block = Pooled("block");
@@ -58,6 +58,12 @@ void blockAnddodge::beginblock(const char* text) {
         },
         hintSeconds);
     flag = false;
+}
+
+void blockAnddodge::hold(bool isHeld) {
+    held = isHeld;
+    if (!held) return;
+    if (const Ref<SceneObject> block = Pooled("block")) block->SetActive(false);
 }
 
 void blockAnddodge::stopblock() {

@@ -28,9 +28,12 @@ public:
     /// Hides it, and allows the next.
     void stopblock();
     void setflag(bool allowed) { flag = allowed; }
+    /// While held, no advice shows, and what shows goes: a rage punch leaves nothing to block or dodge.
+    void hold(bool isHeld);
 
 private:
     bool flag = false;
+    bool held = false;
     double lasttime = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/Hud/TapGames.h"
 
 #include "framework/Async/Handler.h"
+#include "framework/CS/DelegateHelper.h"
 #include "framework/Devs/Dev.h"
 #include "framework/Events/EventManager.h"
 #include "framework/SceneObjects/SceneObjectPool.h"
@@ -32,9 +33,10 @@ constexpr float quickGetUpSeconds = 7;
 constexpr float computerGetUpScale = 2;   ///< The `recoverScale` from which the computer's boxer gets up,
 constexpr float computerGetUpSeconds = 4; ///< and when.
 
-/// What is left of a tap's gain on the `count`th occasion.
+/// What is left of a tap's gain on the `count`th occasion. Before the first it is more than the whole: a player who
+/// has never clinched himself out-taps the clinch that his opponent starts.
 float Worn(float decay, int count) {
-    return std::pow(decay, static_cast<float>(std::max(count - 1, 0)));
+    return std::pow(decay, static_cast<float>(count - 1));
 }
 
 float ClinchGain() {
@@ -55,12 +57,22 @@ void TapGame::OnCreate() {
 
 void TapGame::OnStart() {
     quickTap->Init();
+    DelegateHelper::RemoveEvent(quickTap, &QuickTap::onFullScore);
+    DelegateHelper::RemoveEvent(quickTap, &QuickTap::onEmptyScore);
     quickTap->onFullScore.Add({this, &TapGame::OnFullScore});
     quickTap->onEmptyScore.Add({this, &TapGame::OnEmptyScore});
 }
 
 void TapGame::OnTap(const Gesture&) {
+    CountTap();
+}
+
+void TapGame::CountTap() {
     if (Time::Scale() != 0) quickTap->OnTap();
+}
+
+void TapGame::OnUpdate() {
+    for (int press = Input::KeyPresses(); press > 0; --press) CountTap();
 }
 
 void TapGame::StartMeter(float initScore, float lossPerSecond, float gainPerTap) {
@@ -131,6 +143,7 @@ void UITapClinch::StartTap() {
 
 void UITapClinch::OnUpdate() {
     using namespace GlobalHelper;
+    TapGame::OnUpdate();
     if (!quickTap->isRunning) return;
     clinchProgress->fillAmount = quickTap->Progress();
     const auto seconds = static_cast<float>(Time::Now() - startTime);
@@ -157,6 +170,7 @@ void UITapRecover::Describe(Fields& fields) {
 void UITapRecover::OnCreate() {
     TapGame::OnCreate();
     recoverTimer = &Timer::GetInstance("_TimerRecover");
+    DelegateHelper::RemoveEvent(recoverTimer, &Timer::onTimeUp);
     recoverTimer->onTimeUp.Add({this, &UITapRecover::OnTimeUp});
 }
 
@@ -213,6 +227,7 @@ void UITapRecover::StopTap() {
 }
 
 void UITapRecover::OnUpdate() {
+    TapGame::OnUpdate();
     const float share = barFollowPerSecond * Time::Delta();
     recoverProgress->fillAmount = Lerp(recoverProgress->fillAmount, quickTap->Progress(), share);
     if (const Ref<BoxerRecover> boxerRecover = BoxerRecover::Existing()) {

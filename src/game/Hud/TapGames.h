@@ -9,7 +9,8 @@
 
 namespace Zembra::Korvan {
 
-/// Base of the two moments that are decided by tapping fast. It hears the `TapRecognizer` on its own object.
+/// Base of the two moments that are decided by tapping fast. It hears the `TapRecognizer` on its own object, and
+/// every key press: a desktop player drums on the keys with both hands, as a phone player does with two thumbs.
 class TapGame : public Component {
 public:
     Ref<QuickTap> quickTap;
@@ -33,8 +34,12 @@ protected:
     /// Shows the pop-up and runs the meter. The finger hints stand out until the player has picked a bout himself.
     void StartMeter(float initScore, float lossPerSecond, float gainPerTap);
     void StopMeter();
+    /// Counts this frame's key presses as taps; overrides call it first.
+    void OnUpdate() override;
 
 private:
+    void CountTap();
+
     const char* popup;
 };
 

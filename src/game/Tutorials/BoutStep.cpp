@@ -53,14 +53,15 @@ void BoutStep::ShowCard(bool shown) const {
     SetActive({card, lessonLabel, continueLabel}, shown);
 }
 
-void BoutStep::Point(const ScreenHalf& half, const char* word) const {
+void BoutStep::Point(const ScreenHalf& half, const char* word, bool wordShown) const {
     SetText(half.label, word);
+    // The word is the finger's child, and shows with it.
     uiSwitcher->ShowPopup(half.finger);
-    uiSwitcher->ShowPopup(half.label);
+    if (!wordShown) uiSwitcher->HidePopup(half.label);
 }
 
-void BoutStep::Slide(const ScreenHalf& half, Vec2 target) const {
-    Point(half, Texts::SLIDE);
+void BoutStep::Slide(const ScreenHalf& half, Vec2 target, bool wordShown) const {
+    Point(half, Texts::SLIDE, wordShown);
     TweenAnchor& tweenAnchor = *goPool->FindComponent<TweenAnchor>(half.finger);
     tweenAnchor.to = target;
     Run(tweenAnchor, Tweener::Style::Loop, slideSeconds);

@@ -37,10 +37,10 @@ protected:
     void Teach(const char* text, const Place& textPlace = {}, const char* prompt = "", float cardHeight = cardAtTop);
     void ShowCard(bool shown) const;
 
-    /// Shows that half's finger, with a word beside it.
-    void Point(const ScreenHalf& half, const char* word) const;
+    /// Shows that half's finger. The word goes beside it, and shows unless `wordShown` is false.
+    void Point(const ScreenHalf& half, const char* word, bool wordShown = true) const;
     /// Has the finger slide to `target` again and again, until it is stopped.
-    void Slide(const ScreenHalf& half, Vec2 target) const;
+    void Slide(const ScreenHalf& half, Vec2 target, bool wordShown = true) const;
     void StopSliding(const ScreenHalf& half) const;
     void Blink(bool on) const;
 

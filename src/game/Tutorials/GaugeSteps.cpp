@@ -11,6 +11,8 @@
 #include "game/Utils/R.h"
 #include "host/core/Log.h"
 #include "host/time/Time.h"
+#include "host/ui/Sprite.h"
+#include "host/ui/Widget.h"
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -24,6 +26,8 @@ constexpr float playerHeading = 57;
 constexpr float barsX = 0.25f, healthY = 0.96f, staminaY = 0.9f;
 constexpr Vec2 barSize{0.25f, 0.05f};
 constexpr Vec2 fingerOnRageKey{0.09f, 0.82f};
+/// Above the fight panel, whose gauge it frames.
+constexpr int highlightOverHud = 30000;
 
 constexpr const char* rageGauge = "bg04";
 constexpr const char* rageKey = "ragefire_tutor";
@@ -48,6 +52,16 @@ void GaugeStep::Explain(const char* text) {
     gauges->player2Info->Reset();
 }
 
+void GaugeStep::PlaceFingersOnRageKey(bool shown) const {
+    const Ref<SceneObject> ring = goPool->Find(blinker)->FindChild(rightFinger);
+    for (const Ref<SceneObject>& finger : {goPool->Find(rightFinger), ring}) {
+        finger->GetComponent<Anchor>()->relativeOffset = fingerOnRageKey;
+        finger->GetComponent<Sprite>()->SetEnabled(shown);
+        finger->SetActive(true);
+    }
+    SetActive({blinker}, true);
+}
+
 void GaugeStep::ExplainBar(const char* text, float height) {
     Explain(text);
     JumpHighlight({barsX, height}, barSize);
@@ -65,7 +79,9 @@ void StaSt::OnTutorialStart() {
 
 void Rage::OnTutorialStart() {
     Explain(Texts::RAGE);
+    goPool->FindComponent<Panel>(highlight)->depth = highlightOverHud;
     AimHighlight(rageGauge, 0);
+    PlaceFingersOnRageKey(false);
 }
 
 void Rage::OnTap(const Gesture&) {
@@ -80,9 +96,8 @@ void Punch::OnTutorialStart() {
     ShowCard(false);
     AimHighlight(rageGauge, 0);
 
-    Put(rightFinger, {fingerOnRageKey});
-    goPool->Find(blinker)->FindChild(rightFinger)->GetComponent<Anchor>()->relativeOffset = fingerOnRageKey;
-    SetActive({rightFinger, rageKey}, true);
+    PlaceFingersOnRageKey(true);
+    SetActive({rageKey}, true);
     Blink(true);
     ListenForClicks(rageKey);
 }

@@ -14,6 +14,8 @@ protected:
     void Explain(const char* text);
     /// The same for the player's bar at that height of the screen.
     void ExplainBar(const char* text, float height);
+    /// Puts the right finger and the ring under its tip on the rage key, and shows or hides their sprites.
+    void PlaceFingersOnRageKey(bool shown) const;
 };
 
 class HpSt : public GaugeStep {

@@ -46,11 +46,11 @@ void PunchStep::OnTutorialStart() {
     uiSwitcher->ShowPopup(gesture.half.shade);
     if (gesture.swipe) {
         ListenForSwipes();
-        Slide(gesture.half, gesture.fingerTarget);
+        Slide(gesture.half, gesture.fingerTarget, gesture.wordShown);
         SetActive({"tap03"}, gesture.swipe == SwipeDirection::Up);
     } else {
         ListenForTaps();
-        Point(gesture.half, Texts::TAP);
+        Point(gesture.half, Texts::TAP, gesture.wordShown);
         Blink(true);
     }
 }

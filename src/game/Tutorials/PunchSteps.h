@@ -33,13 +33,14 @@ struct PunchGesture {
     Place textPlace;
     std::optional<SwipeDirection> swipe = {}; ///< None for a tap, which counts anywhere.
     Vec2 fingerTarget{0};
+    bool wordShown = false; ///< Only the hooks name their gesture: the finger shows a tap, and "tap03" the uppercut.
 };
 
 inline constexpr PunchGesture rightJab{Strategy::attack_jab_right, BoutStep::rightHalf, {Vec2{0.5f, 0.53f}}};
-inline constexpr PunchGesture leftHook{
-    Strategy::attack_hook_left, BoutStep::leftHalf, wideText, SwipeDirection::Right, {0.8f, 0.24375f}};
-inline constexpr PunchGesture rightHook{
-    Strategy::attack_hook_right, BoutStep::rightHalf, wideText, SwipeDirection::Left, {0.55f, 0.24375f}};
+inline constexpr PunchGesture leftHook{Strategy::attack_hook_left, BoutStep::leftHalf, wideText,
+                                       SwipeDirection::Right,      {0.8f, 0.24375f},   true};
+inline constexpr PunchGesture rightHook{Strategy::attack_hook_right, BoutStep::rightHalf, wideText,
+                                        SwipeDirection::Left,        {0.55f, 0.24375f},   true};
 inline constexpr PunchGesture rightUppercut{
     Strategy::attack_uppercut_right, BoutStep::rightHalf, wideText, SwipeDirection::Up, {0.84625f, 0.5f}};
 

@@ -29,7 +29,8 @@ private:
     Stop stop;
 };
 
-/// What the highlight shows can be pressed meanwhile, so the player may do as the text says.
+/// What the highlight shows can be pressed meanwhile, so the player may do as the text says; the rage punch and skill
+/// slots only once the tour is over.
 class ProfileStep : public TourStep {
 public:
     using TourStep::TourStep;
@@ -72,7 +73,7 @@ class GymStep : public TourStep {
 public:
     using TourStep::TourStep;
 
-private:
+protected:
     void OnTutorialStart() override;
 };
 
@@ -100,8 +101,13 @@ struct PassiveSkils : GymStep {
         : GymStep({Texts::PASSIVESKILS, {.size = Vec2{0.8f, 0.6f}}, Highlight{{0.805f, 0.0852f}, {0.07125f, 0.11f}}}) {}
 };
 
-struct NeedVip : GymStep {
+/// Its frame goes round the way to the shop, which the title bar keeps by the screen's right edge in every shape.
+class NeedVip : public GymStep {
+public:
     NeedVip() : GymStep({Texts::NEEDVIP, {.size = Vec2{0.7f, 0.5f}}, Highlight{{0.9f, 0.942f}, {0.13f, 0.08f}}}) {}
+
+private:
+    void OnTutorialStart() override;
 };
 
 class GymEnd : public GymStep {

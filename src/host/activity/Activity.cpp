@@ -7,16 +7,22 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace Zembra::inline Host {
 namespace {
 
-/// A desktop has no adverts, network, start-up cover or notifications. A short break stands in for a rewarded video.
+/// A desktop has no adverts, network, start-up cover or notifications. A break in the corner stands in for a rewarded
+/// video and, like a phone's video, is not always ready: it comes again some minutes after the last one closed.
 class DesktopActivity : public Activity {
 public:
+    /// The settings of the break.
+    static constexpr float breakSeconds = 30;
+    static constexpr std::chrono::minutes readyAgainAfter{5};
+
     Json Call(std::string_view method, const std::vector<Json>& arguments) override {
         const auto is = [method](auto... names) { return ((method == names) || ...); };
-        if (is("internalIsVideoAdsReady", "CanShowVideo")) return true;
+        if (is("internalIsVideoAdsReady", "CanShowVideo")) return IsVideoReady();
         if (is("CheckNetworkAccess", "isNotificationOn")) return false;
         if (is("internalGetTimeLeft", "getPhoneMemory", "getAPILevel")) return 0;
         if (is("getModel")) return "Desktop";
@@ -25,8 +31,7 @@ public:
         }
 
         if (is("internalShowVideoAds", "ShowVideo")) {
-            Overlays::ShowCard("Corner break", "Catch your breath. Your reward is on its way.", breakSeconds,
-                               [] { Send("VideoAdsClosedCallBack", ""); });
+            ShowBreak();
         } else if (is("internalRating", "rate", "internalMoreGames", "shareImage")) {
             Overlays::ShowToast("Not available on this device");
         } else if (is("showToastLong", "showToastShort")) {
@@ -37,8 +42,38 @@ public:
         return {};
     }
 
+    void Step() override {
+        if (!breaks->isReadySent && IsVideoReady()) {
+            breaks->isReadySent = true;
+            Send("VideoAdsReadyCallBack", "");
+        }
+    }
+
 private:
-    static constexpr float breakSeconds = 5;
+    struct Breaks {
+        std::optional<Time::WallTime> lastClosed;
+        bool isReadySent = true; ///< The first is ready from the start.
+    };
+
+    /// A wall clock set back also makes it ready.
+    bool IsVideoReady() const {
+        if (Overlays::IsCardShown()) return false;
+        const Time::WallTime now = Time::Wall();
+        return !breaks->lastClosed || now >= *breaks->lastClosed + readyAgainAfter || now < *breaks->lastClosed;
+    }
+
+    /// One that is not ready does not show, as on a phone.
+    void ShowBreak() {
+        if (!IsVideoReady()) return;
+        Overlays::ShowCard("Corner break", "Catch your breath. Your reward is on its way.", breakSeconds,
+                           [breaks = breaks] {
+                               breaks->lastClosed = Time::Wall();
+                               breaks->isReadySent = false;
+                               Send("VideoAdsClosedCallBack", "");
+                           });
+    }
+
+    std::shared_ptr<Breaks> breaks = std::make_shared<Breaks>();
     static constexpr auto dropped = std::to_array<std::string_view>(
         {"internalShowFullScreenSmall", "internalShowFeatureView", "internalShowFeatureView_left",
          "internalShowFeatureView_right", "internalHideFeatureView", "internalShowAdsInterstitial",

@@ -20,6 +20,8 @@ public:
 
     /// Answers null for a method without a result. Throws for a method that the activity does not have.
     virtual Json Call(std::string_view method, const std::vector<Json>& arguments = {}) = 0;
+    /// Once a frame, after the input: the time for what the activity sends of itself.
+    virtual void Step() {}
 
     /// Sends a message to the game: every component on an active object hears it in `OnMessage`.
     static void Send(std::string_view name, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "host/activity/Activity.h"
 #include "host/audio/SoundDevice.h"
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
@@ -12,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <thread>
 
 namespace Zembra::inline Host {
@@ -60,6 +62,8 @@ private:
             return HearMouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button);
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) HearMouse(Phase::Move, event.motion);
+            return;
+        case SDL_MOUSEWHEEL: return HearWheel(event.wheel);
         }
     }
 
@@ -102,14 +106,30 @@ private:
         Input::Feed({phase, mouseFinger, window.ToScreen(Vec2(event.x, event.y)), event.timestamp / 1000.0});
     }
 
+    void HearWheel(const SDL_MouseWheelEvent& event) const {
+        if (event.which == SDL_TOUCH_MOUSEID) return;
+        const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+        Input::Feed(WheelEvent{window.ToScreen(Vec2(event.mouseX, event.mouseY)), notches});
+    }
+
     Engine& engine;
     Window& window;
     bool minimised = false;
 };
 
-} // namespace
+/// A player who started the game from the desktop's menu has no terminal to read a refusal on.
+void ShowInBox(const std::string& text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool isSeen = !driver || (std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy");
+    if (!isSeen || text.empty()) return;
+    // Standard error's line goes on from the program's name; the box's stands alone.
+    std::string sentence = text;
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    if (!sentence.ends_with('.')) sentence += '.';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvan", sentence.c_str(), nullptr);
+}
 
-void RunOnDesktop(EngineOptions engineOptions, const WindowOptions& windowOptions, const std::function<void()>& begin) {
+void Run(EngineOptions engineOptions, const WindowOptions& windowOptions, const std::function<void()>& begin) {
     Window window(windowOptions);
     engineOptions.pixelWidth = window.PixelSize().x;
     engineOptions.pixelHeight = window.PixelSize().y;
@@ -131,6 +151,18 @@ void RunOnDesktop(EngineOptions engineOptions, const WindowOptions& windowOption
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
         if (!pump.IsMinimised()) engine.RunFrame(elapsed.count(), draw);
+    }
+    if (const std::optional<std::string> reason = Refusal::Reason()) throw std::runtime_error(*reason);
+}
+
+} // namespace
+
+void RunOnDesktop(EngineOptions engineOptions, const WindowOptions& windowOptions, const std::function<void()>& begin) {
+    try {
+        Run(std::move(engineOptions), windowOptions, begin);
+    } catch (const std::exception& error) {
+        ShowInBox(error.what());
+        throw;
     }
 }
 

@@ -1,11 +1,14 @@
 #include "host/app/Engine.h"
 
+#include "host/activity/Activity.h"
+
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Files.h"
 #include "host/core/Heap.h"
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Random.h"
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/physics/Physics.h"
@@ -34,6 +37,11 @@ std::vector<std::string> ContentRoots(std::vector<std::string> roots) {
     return roots;
 }
 
+/// A run that ends in a refusal leaves the preferences as they were, beside a saved game that it could not read.
+void CommitUnlessRefused() {
+    if (!Refusal::Reason()) Prefs::Commit();
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), simulated(options.wallStart) {
@@ -41,6 +49,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     KeepFreedMemory();
     HostLog::SetEnabled(true);
     Notices::Clear();
+    Refusal::Clear();
     Time::Reset(options.wallStart);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::Resize(options.pixelWidth, options.pixelHeight);
@@ -48,7 +57,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     World::Current();
     Resources::SetRoots(roots);
     Prefs::Open(DataFolder::Path());
-    AtShutdown(Prefs::Commit);
+    AtShutdown(CommitUnlessRefused);
     Interface::Install();
     current = this;
 }
@@ -72,6 +81,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Time::BeginFrame(realSeconds);
     frameBegun();
     Guard("input", Interface::HandleInput);
+    if (Activity* activity = Activity::Current()) Guard("activity", [activity] { activity->Step(); });
 
     world.RunStarts();
     while (Time::NextPhysicsStep()) {
@@ -89,7 +99,11 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     world.routines.ResumeAtEndOfFrame();
     world.Collect();
-    Prefs::Commit();
+    CommitUnlessRefused();
+}
+
+bool Engine::IsQuitRequested() const {
+    return quitRequested || Refusal::Reason();
 }
 
 void Engine::SetFocus(bool focused) {

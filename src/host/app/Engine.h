@@ -42,7 +42,8 @@ public:
 
     /// Asks whoever runs the frames to stop after this one.
     void RequestQuit() { quitRequested = true; }
-    bool IsQuitRequested() const { return quitRequested; }
+    /// Also after a refusal (see `Refusal`), which whoever runs the frames then reports.
+    bool IsQuitRequested() const;
 
     /// Whether the same input must give the same game, so that worker jobs have to end before the next frame.
     bool IsSimulated() const { return simulated; }

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <limits>
+
 /// Space is left-handed: x right, y up, +z forward, in metres. Angles are in degrees.
 namespace Zembra::inline Host {
 
@@ -53,6 +55,13 @@ struct Rect {
 
 constexpr float Clamp01(float value) {
     return value < 0 ? 0 : (value > 1 ? 1 : value);
+}
+
+/// The sum, held at the limits of an `int` in place of wrapping round.
+constexpr int SaturatingSum(int a, int b) {
+    constexpr long long least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(sum < least ? least : (sum > most ? most : sum));
 }
 
 /// The blends clamp `t` to 0..1.

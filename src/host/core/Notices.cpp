@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 
 namespace Zembra::inline Host::Notices {
@@ -10,14 +11,28 @@ namespace {
 
 std::mutex mutex;
 std::vector<std::string> told;
+std::deque<std::string> waiting;
+std::string shown; ///< Empty while none is.
 
 } // namespace
 
 void Tell(const std::string& text) {
     const std::lock_guard lock(mutex);
-    if (std::ranges::count(told, text) > 0) return;
+    if (shown == text || std::ranges::count(waiting, text) > 0) return;
     told.push_back(text);
+    waiting.push_back(text);
     HostLog::WriteAlways(text);
+}
+
+std::optional<std::string> Next() {
+    const std::lock_guard lock(mutex);
+    if (waiting.empty()) {
+        shown.clear();
+        return std::nullopt;
+    }
+    shown = std::move(waiting.front());
+    waiting.pop_front();
+    return shown;
 }
 
 std::vector<std::string> All() {
@@ -28,6 +43,8 @@ std::vector<std::string> All() {
 void Clear() {
     const std::lock_guard lock(mutex);
     told.clear();
+    waiting.clear();
+    shown.clear();
 }
 
 } // namespace Zembra::inline Host::Notices

@@ -12,6 +12,7 @@ namespace {
 struct Events {
     std::vector<FingerEvent> fingers;
     std::vector<KeyEvent> keys;
+    std::vector<WheelEvent> wheels;
 };
 
 struct Queue {
@@ -19,11 +20,13 @@ struct Queue {
     Events frame;
 };
 
-bool HasKeyEvent(KeyEvent::Kind kind, std::string_view key) {
+bool IsKey(const KeyEvent& event, std::string_view key) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::any_of(Keys(), [&](const KeyEvent& event) {
-        return event.kind == kind && std::ranges::equal(event.value, key, {}, lower, lower);
-    });
+    return event.kind != KeyEvent::Kind::Text && std::ranges::equal(event.value, key, {}, lower, lower);
+}
+
+bool HasKeyEvent(KeyEvent::Kind kind, std::string_view key) {
+    return std::ranges::any_of(Keys(), [&](const KeyEvent& event) { return event.kind == kind && IsKey(event, key); });
 }
 
 } // namespace
@@ -34,6 +37,10 @@ void Feed(const FingerEvent& event) {
 
 void Feed(KeyEvent event) {
     Scoped<Queue>().fed.keys.push_back(std::move(event));
+}
+
+void Feed(const WheelEvent& event) {
+    Scoped<Queue>().fed.wheels.push_back(event);
 }
 
 bool KeyWentDown(std::string_view key) {
@@ -48,12 +55,21 @@ bool PointerWentDown() {
     return std::ranges::count(Fingers(), FingerEvent::Phase::Down, &FingerEvent::phase) > 0;
 }
 
+int KeyPresses() {
+    return static_cast<int>(std::ranges::count_if(
+        Keys(), [](const KeyEvent& event) { return event.kind == KeyEvent::Kind::Down && !IsKey(event, backKey); }));
+}
+
 const std::vector<FingerEvent>& Fingers() {
     return Scoped<Queue>().frame.fingers;
 }
 
 const std::vector<KeyEvent>& Keys() {
     return Scoped<Queue>().frame.keys;
+}
+
+const std::vector<WheelEvent>& Wheels() {
+    return Scoped<Queue>().frame.wheels;
 }
 
 void BeginFrame() {
@@ -63,6 +79,11 @@ void BeginFrame() {
 
 void Swallow() {
     Scoped<Queue>().frame = {};
+}
+
+void SwallowKey(std::string_view key) {
+    std::erase_if(Scoped<Queue>().frame.keys,
+                  [key](const KeyEvent& event) { return event.kind != KeyEvent::Kind::Up && IsKey(event, key); });
 }
 
 } // namespace Zembra::inline Host::Input

@@ -27,6 +27,12 @@ struct KeyEvent {
     std::string value; ///< The key's name ("Escape", "A", "Return"), or the text in UTF-8.
 };
 
+/// A turn of the mouse wheel.
+struct WheelEvent {
+    Vec2 position{0};  ///< Of the pointer, in interface units from the lower left corner.
+    float notches = 0; ///< Away from the player is positive; a fine wheel gives fractions.
+};
+
 /// What the player does. Whatever is fed between two frames belongs to the second.
 namespace Input {
 
@@ -34,20 +40,26 @@ inline constexpr std::string_view backKey = "Escape";
 
 void Feed(const FingerEvent& event);
 void Feed(KeyEvent event);
+void Feed(const WheelEvent& event);
 
 /// Whether it happened in this frame. Key names are compared without regard to case.
 bool KeyWentDown(std::string_view key);
 bool KeyWentUp(std::string_view key);
 bool PointerWentDown();
+/// How many keys went down in this frame, the back key aside; a key held down counts once.
+int KeyPresses();
 
 /// This frame's events, oldest first.
 const std::vector<FingerEvent>& Fingers();
 const std::vector<KeyEvent>& Keys();
+const std::vector<WheelEvent>& Wheels();
 
 /// Makes what was fed this frame's input.
 void BeginFrame();
 /// Hides this frame's input from the game, for an overlay that has taken it.
 void Swallow();
+/// Hides one key's presses in this frame, for the part of the host that has answered them.
+void SwallowKey(std::string_view key);
 
 } // namespace Input
 } // namespace Zembra::inline Host

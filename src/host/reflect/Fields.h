@@ -163,7 +163,14 @@ struct FieldCodec<std::vector<T>> {
     static void Read(const Json& json, std::vector<T>& values, const ReadContext& context) {
         values.clear();
         if (json.Is(Json::Kind::Null)) return;
-        for (const Json& item : json.Items()) FieldCodec<T>::Read(item, values.emplace_back(), context);
+        for (const Json& item : json.Items()) {
+            try {
+                FieldCodec<T>::Read(item, values.emplace_back(), context);
+            } catch (...) {
+                values.pop_back(); // What could not be read is left out, not left empty.
+                throw;
+            }
+        }
     }
     static Json Write(const std::vector<T>& values) {
         Json array = Json::Array();

@@ -1,11 +1,13 @@
 #include "host/render/Window.h"
 
 #include "host/core/Heap.h"
+#include "host/core/Log.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/render/detail/Device.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 
 namespace Zembra::inline Host {
 namespace {
@@ -25,6 +27,22 @@ struct OffscreenWindow : Window {
 /// Left to itself, SDL would fall back on a driver that shows nothing; and Wayland complains without its folder.
 const char* DriversThatShow() {
     return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
+/// A window that the display's usable area cannot hold is made to fit, in the middle of it, and the log says so.
+void FitUsableArea(SDL_Window* window, glm::ivec2 asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const glm::ivec2 room{usable.w - left - right, usable.h - top - bottom};
+    const glm::ivec2 fitted = glm::max(glm::min(asked, room), smallestSize);
+    if (fitted == asked) return;
+
+    SDL_SetWindowSize(window, fitted.x, fitted.y);
+    SDL_SetWindowPosition(window, usable.x + left + (room.x - fitted.x) / 2, usable.y + top + (room.y - fitted.y) / 2);
+    HostLog::Write(fmt::format("The window is {}x{} in place of {}x{}, to fit the display's usable area of {}x{}",
+                               fitted.x, fitted.y, asked.x, asked.y, usable.w, usable.h));
 }
 
 } // namespace
@@ -72,6 +90,7 @@ void Window::Open(const WindowOptions& options) {
                               options.height, flags);
     if (!window) ThrowSdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
+    if (!options.offscreen && !options.fullscreen) FitUsableArea(window, {options.width, options.height});
 
     context = SDL_GL_CreateContext(window);
     if (!context) ThrowSdlError("the graphics driver has no OpenGL ES 3.0");

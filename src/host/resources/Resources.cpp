@@ -1,6 +1,7 @@
 #include "host/resources/Resources.h"
 
 #include "host/core/Files.h"
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 
 #include <filesystem>
@@ -81,7 +82,15 @@ Json ReadJson(const std::string& file) {
 std::shared_ptr<Resource> Fetch(const std::type_info& kind, const std::string& path, Loader load) {
     auto& loaded = Scoped<Library>().loaded;
     if (const auto entry = loaded.find({kind, path}); entry != loaded.end()) return entry->second;
-    std::shared_ptr<Resource> resource = load(path);
+    std::shared_ptr<Resource> resource;
+    try {
+        resource = load(path);
+    } catch (const ContentError& error) {
+        // A file of the game's own that is there but cannot be used: the game would go on without its boxers' clips,
+        // or a screen.
+        Refusal::Refuse(std::string("the game's content is damaged: ") + error.what());
+        throw;
+    }
     if (!resource) return nullptr;
     resource->path = path;
     return loaded[{kind, path}] = resource;

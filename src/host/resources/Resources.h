@@ -48,7 +48,8 @@ using Loader = std::shared_ptr<Resource> (*)(const std::string& path);
 std::shared_ptr<Resource> Fetch(const std::type_info& kind, const std::string& path, Loader load);
 [[noreturn]] void ThrowMissing(const std::type_info& kind, const std::string& path);
 
-/// Null, without a fault, when there is none. Throws `ContentError` when it is malformed.
+/// Null, without a fault, when there is none. Throws `ContentError` when it is malformed, and the game then refuses to
+/// go on (see `Refusal`).
 template <class T>
 std::shared_ptr<T> Find(const std::string& path) {
     const Loader load = [](const std::string& wanted) -> std::shared_ptr<Resource> { return T::Load(wanted); };

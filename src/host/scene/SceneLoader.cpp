@@ -1,5 +1,6 @@
 #include "host/scene/SceneLoader.h"
 
+#include "host/core/Refusal.h"
 #include "host/core/Scoped.h"
 #include "host/resources/Resources.h"
 #include "host/scene/LayoutExpansion.h"
@@ -22,7 +23,7 @@ struct Loader {
 std::vector<Json> ReadScene(const std::string& scene) {
     const std::string source = "Scenes/" + scene + ".json";
     const std::optional<std::string> file = Resources::Locate(source, {""});
-    if (!file) throw ContentError("there is no scene \"" + scene + "\"");
+    if (!file) throw ContentError("there is no scene \"" + scene + "\" (" + source + ")");
     const Json layout = Resources::ReadJson(*file);
     const Json* written = layout.Is(Json::Kind::Object) ? layout.Find("objects") : nullptr;
     if (!written || !written->Is(Json::Kind::Array)) throw ContentError(source + ": a scene needs a list \"objects\"");
@@ -75,9 +76,14 @@ void Step() {
     if (!load) return;
     if (loader.objects) {
         Replace(std::string(load->scene), *std::exchange(loader.objects, std::nullopt));
-    } else if (Guard("scene", [&] { loader.objects = ReadScene(load->scene); })) {
+        return;
+    }
+    try {
+        loader.objects = ReadScene(load->scene);
         load->progress = progressOnceRead;
-    } else {
+    } catch (const std::exception& error) {
+        // Without its next scene the game would wait on the loading screen for ever.
+        Refusal::Refuse(std::string("the game's content is damaged: ") + error.what());
         load->isDone = true;
         loader.load = nullptr;
     }

@@ -17,7 +17,7 @@ namespace SceneLoader {
 
 /// Starts loading "Scenes/" + `scene`. The old scene runs for at least one more frame and takes no clicks meanwhile;
 /// the load finishes whether or not the caller lives. A request during a load is ignored and answers that load.
-/// A scene that cannot be read is a fault, and the old one stays.
+/// A scene that cannot be read ends the run (see `Refusal`), and the old one stays until then.
 std::shared_ptr<const SceneLoad> Load(std::string scene);
 /// Loads inside this call, or throws `ContentError`. Only between frames: for the first scene, tools and tests.
 void LoadNow(const std::string& scene);

@@ -19,7 +19,7 @@ Rect HitArea::LocalRect() const {
 
 void HitArea::Describe(Fields& fields) {
     Area::Describe(fields);
-    fields("padding", padding);
+    fields("padding", padding)("backKey", backKey);
 }
 
 void Button::Describe(Fields& fields) {

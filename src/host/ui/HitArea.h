@@ -8,7 +8,12 @@ namespace Zembra::inline Host {
 /// Without a `size` it covers its object's widget or panel, else the bounds of the children.
 class HitArea : public Area {
 public:
+    /// What the back key takes it for. It clicks the topmost pop-up's `Close` that would take a press, else the topmost
+    /// screen's `Back`, else nothing, and the game hears the key.
+    enum class BackKey { None, Back, Close };
+
     Vec2 padding{0}; ///< Reaches this much further on each side.
+    BackKey backKey = BackKey::None;
 
     Signal<bool> pressed; ///< True when the first finger lands; false when the last lifts, wherever and however.
     Signal<Vec2> dragged; ///< The finger's movement, in units, once it has left the place where it landed.

@@ -43,6 +43,28 @@ std::optional<Vec2> PressPoint(const HitAreas& areas, const Placed<HitArea>& wan
     return std::nullopt;
 }
 
+/// The back key does what a click on the topmost close or back button would do, and nothing else then hears it.
+void PressBackButton() {
+    if (!Input::KeyWentDown(Input::backKey) || SceneLoader::IsLoading()) return;
+    const HitAreas areas = Outline::Current().HitAreas();
+    HitArea* chosen = nullptr;
+    for (const Placed<HitArea>& each : areas) {
+        const bool outranks = !chosen || each.area->backKey >= chosen->backKey;
+        if (each.area->backKey != HitArea::BackKey::None && outranks && PressPoint(areas, each)) chosen = each.area;
+    }
+    if (!chosen) return;
+    Input::SwallowKey(Input::backKey);
+    chosen->clicked();
+}
+
+/// The wheel scrolls the list under the pointer.
+void TurnWheel(const WheelEvent& event) {
+    if (SceneLoader::IsLoading()) return;
+    const Ref<HitArea> area = HitAt(event.position);
+    const Ref<ScrollPanel> panel = area ? area->Owner().GetComponentInParents<ScrollPanel>() : nullptr;
+    if (panel) panel->Wheel(event.notches);
+}
+
 /// Paints each camera's widgets in its turn, from one survey for the frame.
 class FramePainter {
 public:
@@ -115,6 +137,8 @@ void HandleInput() {
         router.CancelAll();
     }
     for (const FingerEvent& event : Input::Fingers()) router.Route(event);
+    for (const WheelEvent& event : Input::Wheels()) TurnWheel(event);
+    PressBackButton();
 }
 
 void LayOut() {

@@ -43,7 +43,6 @@ struct State {
     std::optional<Card> card;
     Timed toast;
     Timed notice;
-    std::size_t noticesShown = 0;
 };
 
 void CloseCard() {
@@ -147,8 +146,7 @@ void Step() {
     state.notice.secondsLeft -= Time::RealDelta();
 
     if (state.notice.IsShown()) return;
-    const std::vector<std::string> notices = Notices::All();
-    if (state.noticesShown < notices.size()) state.notice = {notices[state.noticesShown++], noticeSeconds};
+    if (std::optional<std::string> next = Notices::Next()) state.notice = {std::move(*next), noticeSeconds};
 }
 
 void Paint(Painter& painter) {

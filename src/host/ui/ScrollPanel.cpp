@@ -84,6 +84,12 @@ void ScrollPanel::Drag(Vec2 delta) {
     draggedThisFrame += step;
 }
 
+void ScrollPanel::Wheel(float notches) {
+    // Without a finger to let go, an overshoot would never spring back.
+    scrolled = std::clamp(scrolled - notches * wheelStep, 0.0f, range);
+    speed = 0;
+}
+
 void ScrollPanel::OnStart() {
     Owner().GetOrAddComponent<HitArea>();
     bar = SceneObject::Create("scrollbar", &Owner())->AddComponent<Plate>();
@@ -106,6 +112,7 @@ void ScrollPanel::OnUpdate() {
 void ScrollPanel::Describe(Fields& fields) {
     Panel::Describe(fields);
     fields("direction", direction)("content", content)("padding", padding)("barColor", barColor);
+    fields("wheelStep", wheelStep);
 }
 
 } // namespace Zembra::inline Host

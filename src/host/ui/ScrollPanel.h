@@ -14,6 +14,7 @@ public:
     Ref<SceneObject> content;       ///< A child; by default the first.
     Vec2 padding{0};                ///< Room around the content.
     Color barColor{1, 1, 1, 0.35f}; ///< Of the scroll bar, which shows while there is more than fits.
+    float wheelStep = 48;           ///< Units for a notch of the mouse wheel.
 
     ScrollPanel() { clip = true; }
 
@@ -31,6 +32,8 @@ public:
     /// For the finger that holds it.
     void Hold(bool isHeld);
     void Drag(Vec2 delta);
+    /// Moves the content as far as a drag of `notches` times `wheelStep` towards the player would, within its range.
+    void Wheel(float notches);
 
     void Describe(Fields& fields) override;
 

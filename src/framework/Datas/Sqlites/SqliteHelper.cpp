@@ -31,10 +31,12 @@ std::string SqliteHelper::Quote(std::string_view text) {
 
 void SqliteHelper::OpenConnection(const std::string& connectionString) {
     CloseConnection();
+    openFailure.clear();
     try {
         if (!connectionString.starts_with(fileScheme)) throw SqliteException("names no file: " + connectionString);
         sqliteConnection = std::make_shared<SqliteConnection>(connectionString.substr(fileScheme.size()));
     } catch (const std::exception& error) {
+        openFailure = error.what();
         Dev::Log::E(error.what());
     }
     for (const auto& [schema, file] : attached) {

@@ -35,6 +35,8 @@ public:
     void Attach(const std::string& file, const std::string& schema);
     void CloseConnection();
     bool IsOpen() const { return sqliteConnection != nullptr; }
+    /// Why the last opening failed, which names the file; empty after one that did not.
+    const std::string& OpenFailure() const { return openFailure; }
 
     SqliteDataReader& ExecuteQuery(const std::string& sql);
     /// The first value of the first row; none without one.
@@ -74,6 +76,7 @@ private:
     std::shared_ptr<SqliteConnection> sqliteConnection;
     std::vector<std::pair<std::string, std::string>> attached; ///< Files by schema.
     std::string sqliteCommand;
+    std::string openFailure;
     std::optional<SqliteDataReader> sqliteDataReader;
 };
 

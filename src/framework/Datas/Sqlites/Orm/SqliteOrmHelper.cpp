@@ -2,6 +2,8 @@
 
 #include "framework/Datas/Sqlites/Orm/ClassParser.h"
 #include "framework/Datas/Sqlites/Orm/Column/ColumnInfo.h"
+#include "host/core/Refusal.h"
+#include "host/prefs/DataFolder.h"
 
 namespace Zembra::inline Datas::inline Sqlites::inline Orm {
 
@@ -20,6 +22,22 @@ std::unique_lock<std::recursive_mutex> SqliteOrmHelper::TakeTurn() {
 void SqliteOrmHelper::OpenConnection(const std::string& connectionString) {
     const std::scoped_lock turn(mutex);
     sqliteHelper.OpenConnection(connectionString);
+}
+
+std::string SqliteOrmHelper::OpenFailure() {
+    const std::scoped_lock turn(mutex);
+    return sqliteHelper.OpenFailure();
+}
+
+bool SqliteOrmHelper::RefuseUnlessOpen() {
+    const std::string failure = OpenFailure();
+    if (!failure.empty()) Refusal::Refuse("the saved game in " + DataFolder::Path() + " cannot be opened: " + failure);
+    return failure.empty();
+}
+
+std::optional<std::string> SqliteOrmHelper::ExecuteScalar(const std::string& sql) {
+    const auto turn = TakeTurn();
+    return sqliteHelper.ExecuteScalar(sql);
 }
 
 void SqliteOrmHelper::CloseConnection() {

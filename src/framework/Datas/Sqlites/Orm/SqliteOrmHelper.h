@@ -16,6 +16,13 @@ public:
 
     void OpenConnection(const std::string& connectionString) override;
     void CloseConnection() override;
+    /// See `SqliteHelper::OpenFailure`.
+    std::string OpenFailure();
+    /// When the file could not be opened, ends the run (see `Refusal`), naming it: without it the game would start with
+    /// nothing, and could keep nothing. Answers whether it is open.
+    bool RefuseUnlessOpen();
+    /// Runs a statement of the program's own, and answers the first value of its first row; none without one.
+    std::optional<std::string> ExecuteScalar(const std::string& sql);
     void Transact(const std::function<void()>& work) override;
     /// See `SqliteHelper`.
     void Attach(const std::string& file, const std::string& schema);

@@ -17,6 +17,8 @@ public:
     /// At full scale.
     virtual Vec2 RelativeSize() const = 0;
     virtual void SetRelativeSize(Vec2 size) = 0;
+    /// As it is drawn now.
+    virtual Vec2 ShownSize() const { return RelativeSize(); }
 };
 
 /// Scales a stretch from the size that the layout gave it.
@@ -53,6 +55,7 @@ private:
 class ShrinkingItem : public IconItem {
 public:
     void Refresh() override { iconScale.Scale(Scale()); }
+    Vec2 ShownSize() const override { return RelativeSize() * Scale(); }
 
 protected:
     float Scale() const { return 1 - std::abs(RelativePosition().x); }

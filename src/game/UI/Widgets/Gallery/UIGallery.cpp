@@ -18,6 +18,8 @@ constexpr float restDistance = 2;
 /// Times `itemGap.x`, in interface units: any real drag turns the page.
 constexpr float turnThreshold = 0.1f;
 constexpr float screenEdge = 0.5f;
+/// The share of an item that shows when a fading one has gone: a little cut off is much of a word.
+constexpr float shownWhenGone = 0.85f;
 constexpr Color dimmed{1, 1, 1, 0.5f};
 
 float Wrapped(float position, float edge) {
@@ -29,7 +31,7 @@ float Wrapped(float position, float edge) {
 
 void AbsUIGallery::Describe(Fields& fields) {
     fields("uiPanel", uiPanel)("scrollScale", scrollScale)("scrollSpeed", scrollSpeed);
-    fields("itemGap", itemGap)("displayOffset", displayOffset);
+    fields("itemGap", itemGap)("displayOffset", displayOffset)("fadeCutItems", fadeCutItems);
 }
 
 void AbsUIGallery::OnCreate() {
@@ -132,6 +134,14 @@ void AbsUIGallery::Place(AbsUIGalleryItem& item, int index) const {
 
     item.SetRelativePosition(position + DisplayOffsetAt(position.x));
     item.Refresh();
+    if (fadeCutItems) Fade(item, item.RelativePosition().x);
+}
+
+void AbsUIGallery::Fade(AbsUIGalleryItem& item, float x) {
+    const float half = item.ShownSize().x / 2;
+    if (half <= 0) return;
+    const float shown = (std::min(x + half, screenEdge) - std::max(x - half, -screenEdge)) / (2 * half);
+    item.Owner().GetOrAddComponent<Panel>()->alpha = Clamp01((shown - shownWhenGone) / (1 - shownWhenGone));
 }
 
 Vec2 AbsUIGallery::DisplayOffsetAt(float x) const {

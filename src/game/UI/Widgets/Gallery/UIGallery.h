@@ -20,6 +20,8 @@ public:
     Vec3 itemGap{1, 0, 0}; ///< From one item to the next, in shares of the screen.
     /// What is added to the places of the items, one entry for each place around the middle of the screen.
     std::vector<Vec3> displayOffset;
+    /// Fades an item that the carousel's edge cuts, as a whole and soon, so that no card shows its text cut off.
+    bool fadeCutItems = false;
 
     /// The page asked for by each page scroll. It may be -1 or the page count: listeners bring it into range.
     Signal<int> onPageChange;
@@ -83,6 +85,7 @@ private:
     Vec2 SignedPosition() const;
     int PageAt(float x) const;
     void Place(AbsUIGalleryItem& item, int index) const;
+    static void Fade(AbsUIGalleryItem& item, float x);
     Vec2 DisplayOffsetAt(float x) const;
     Routine ScrollByC(Vec2 delta);
     void PassLight(int step);

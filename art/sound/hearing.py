@@ -1,0 +1,102 @@
+"""Whether a listener understands the announcer: a speech recogniser that knows only what he says.
+
+Usage: python3 -m sound.hearing [FILE...]   Without files, the announcer's files in content/Sounds/.
+Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST. It also prints how often he
+is understood over the crowd of a round, as the game mixes them; that figure is for the reader.
+"""
+
+import sys
+from pathlib import Path
+
+import numpy as np
+from scipy import signal
+
+from common.content import CONTENT
+
+from .dsp import RATE
+from .master import decode
+from .speech import NUMBERS
+
+MODEL = Path("/usr/share/pocketsphinx/model/en-us")
+HEARING_RATE = 16000  # The acoustic model's.
+HEARD_AT_LEAST = 16
+CROWD = CONTENT / "Sounds" / "fx_spectators.ogg"  # What he speaks over during a bout.
+
+# What each file says.
+LINES = {
+    **{f"fx_number_{number}": word for number, word in enumerate(NUMBERS, 1)},
+    "fx_round": "round",
+    "fx_fight": "fight",
+    "fx_KO": "knock out",
+    "fx_timesup": "times up",
+    "fx_winner_claim": "we have a winner",
+}
+
+
+def _decoder():
+    from pocketsphinx import Decoder  # Only this check needs it.
+
+    config = Decoder.default_config()
+    config.set_string("-hmm", str(MODEL / "en-us"))
+    config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
+    config.set_string("-logfn", "/dev/null")
+    decoder = Decoder(config)
+    phrases = " | ".join(sorted(set(LINES.values())))
+    decoder.set_jsgf_string("announcer", f"#JSGF V1.0;\ngrammar announcer;\npublic <line> = {phrases};\n")
+    decoder.set_search("announcer")
+    return decoder
+
+
+def read(file):
+    """The file as the recogniser's samples: mono, at its rate."""
+    return signal.resample_poly(decode(file).mean(axis=1) * 32768, HEARING_RATE // 100, RATE // 100)
+
+
+def heard(decoder, sound):
+    """The line that the recogniser takes the sound for; empty when none."""
+    quiet = np.zeros(HEARING_RATE // 4)
+    pcm = np.clip(np.concatenate((quiet, sound, quiet)), -32768, 32767).astype("<i2").tobytes()
+    decoder.start_utt()
+    decoder.process_raw(pcm, False, True)
+    decoder.end_utt()
+    return decoder.hyp().hypstr if decoder.hyp() else ""
+
+
+def score(files):
+    """How many of the files (name: path) the recogniser understands, with a line of words for each."""
+    decoder = _decoder()
+    understood, report = 0, []
+    for name, file in files.items():
+        words = heard(decoder, read(file))
+        understood += words == LINES[name]
+        report.append(f"{'ok ' if words == LINES[name] else 'NOT'} {name}: \"{LINES[name]}\" heard as \"{words}\"")
+    return understood, report
+
+
+def score_over_crowd(files, spots=3):
+    """How often the lines are understood as the game mixes them, over the crowd of a round at a few moments."""
+    decoder, crowd = _decoder(), read(CROWD)
+    understood = 0
+    for index, (name, file) in enumerate(files.items()):
+        line = read(file)
+        for spot in range(spots):
+            start = (index + spot * 5) * HEARING_RATE % (len(crowd) - len(line))
+            understood += heard(decoder, line + crowd[start:start + len(line)]) == LINES[name]
+    return understood, spots * len(files)
+
+
+def faults(paths=()):
+    """Prints what the recogniser heard, and says so when it understood too little."""
+    files = {Path(path).stem: path for path in paths} or {name: CONTENT / "Sounds" / f"{name}.ogg" for name in LINES}
+    understood, report = score(files)
+    print("\n".join(report))
+    print(f"the announcer: {understood} of {len(files)} understood; over the crowd, %d of %d" % score_over_crowd(files))
+    return [] if understood >= min(HEARD_AT_LEAST, len(files)) else ["the announcer is not understood"]
+
+
+def main(paths):
+    sys.exit("\n".join(faults(paths)) or None)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,242 @@
+// Mends stored rows that SQLite finds sound but that the game cannot read.
+
+#include "framework/CS/Invariant.h"
+#include "framework/Datas/Json/JsonParser.h"
+#include "game/Career/Competitor.h"
+#include "game/Career/MatchState.h"
+#include "game/Data/KorvanSceneParam.h"
+#include "game/Data/KorvanSqlite.h"
+#include "game/Data/RowLists.h"
+#include "host/core/Notices.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace Zembra::Korvan {
+namespace {
+
+/// Where what cannot be read is kept: the table's name, and the row as JSON.
+constexpr const char* asideTable = "DamagedRows";
+
+/// A counter without a name, or whose count is no whole number. Coins and bucks lose their balance then, which cannot
+/// be known; an item loses its count.
+constexpr const char* unreadableCounter = "UID IS NULL OR UID = '' OR typeof(Count) != 'integer'";
+/// A count that an `int` does not hold, which is held at the nearest one that it does.
+const std::string outOfRange = fmt::format("typeof(Count) = 'integer' AND (Count < {0} OR Count > {1})",
+                                           std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+
+/// Where the classes of the achievements that a row may name live.
+constexpr const char* achievementNamespace = "Zembra.Korvan.Achievements.";
+
+using Excel::Json::BoxerColumns;
+
+/// The columns of what a boxer wears, each the `PropID` of an item or empty.
+constexpr std::pair<std::string BoxerColumns::*, const char*> wornColumns[] = {
+    {&BoxerColumns::Body, "Body"},
+    {&BoxerColumns::Face, "Face"},
+    {&BoxerColumns::Hair, "Hair"},
+    {&BoxerColumns::Moustache, "Moustache"},
+    {&BoxerColumns::Beard, "Beard"},
+    {&BoxerColumns::Gloves, "Gloves"},
+    {&BoxerColumns::Trunks, "Trunks"},
+    {&BoxerColumns::Shoes, "Shoes"},
+    {&BoxerColumns::MouthGuard, "MouthGuard"},
+    {&BoxerColumns::HandWrap, "HandWrap"},
+    {&BoxerColumns::GroinProtecter, "GroinProtecter"},
+    {&BoxerColumns::TattoShoulder, "TattoShoulder"},
+    {&BoxerColumns::TattoFront, "TattoFront"},
+    {&BoxerColumns::TattoBack, "TattoBack"},
+    {&BoxerColumns::Belt, "Belt"},
+    {&BoxerColumns::HairColor, "HairColor"},
+};
+
+/// Whether the texts of a championship describe one of its boxers and the player. An empty pair has not started; texts
+/// of the earlier builds, with "|", are the upgrades' to read.
+bool IsReadable(const Career& career) {
+    if (career.MatchState.find('|') != std::string::npos) return true;
+    if (career.MatchState.empty() && career.Competitor.empty()) return true;
+    try {
+        MatchState state;
+        state.FromString(career.MatchState);
+        Competitor standings;
+        standings.FromString(career.Competitor);
+        const int count = static_cast<int>(Invariant::Split(career.Boxers, ',').size()) + 1;
+        return state.playerCount == count && std::ssize(state.matchResult) == MatchState::TotalMatch(count) &&
+               state.loopIndex >= 0 && state.loopIndex < count && state.ignoreIndex == count - 1 &&
+               std::ssize(standings.competitors) == count && standings.competitors.back().id == Competitor::playerId;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Counts(int count) {
+    return fmt::format("{} {}", count, count == 1 ? "count" : "counts");
+}
+
+/// Mends one database, and says what it has mended.
+class Mender {
+public:
+    explicit Mender(KorvanSqlite& mended) : db(mended) {}
+
+    /// A content table without rows would leave the game without boxers, championships or rings.
+    void SeedEmptyTables() {
+        std::vector<std::string> emptied;
+        const GenerateInfos& seeds = db.NewGenerator().GetGenerateInfos();
+        for (const std::shared_ptr<GenerateInfo>& info : seeds) {
+            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
+            if (!item || !item->type || !db.IsTableExist(*item->type) || RowsOf(item->type->shortName) > 0) continue;
+            db.ExecuteScalar("DROP TABLE " + item->type->shortName);
+            emptied.push_back(item->type->shortName);
+        }
+        if (emptied.empty()) return;
+        db.NewGenerator().Generate(db, seeds);
+        std::erase_if(emptied, [&](const std::string& table) { return RowsOf(table) == 0; }); // Its seed has none.
+        if (emptied.empty()) return;
+        const bool one = emptied.size() == 1;
+        Tell(fmt::format("{} {} {} empty and {} filled anew", one ? "table" : "tables", Invariant::Join(emptied, ", "),
+                         one ? "was" : "were", one ? "is" : "are"));
+    }
+
+    void MendCounts() {
+        std::vector<std::string> unreadableBalances;
+        for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
+            if (CountsWhere(fmt::format("UID = '{}' AND ({})", currency, unreadableCounter)) > 0)
+                unreadableBalances.emplace_back(currency);
+        }
+        if (const int unreadable = CountsWhere(unreadableCounter); unreadable > 0) {
+            Keep("Remaining",
+                 fmt::format("json_object('UID', UID, 'Count', Count) FROM Remaining WHERE {}", unreadableCounter));
+            db.ExecuteScalar(fmt::format("DELETE FROM Remaining WHERE {}", unreadableCounter));
+            Tell(fmt::format("{} could not be read and {} again from 0", Counts(unreadable),
+                             unreadable == 1 ? "starts" : "start"));
+        }
+        if (const int huge = CountsWhere(outOfRange); huge > 0) {
+            db.ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
+                                         std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
+            Tell(fmt::format("{} {} too large and {} held at the largest", Counts(huge), huge == 1 ? "was" : "were",
+                             huge == 1 ? "is" : "are"));
+        }
+        // Also those that were just set aside.
+        for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
+            if (CountsWhere(fmt::format("UID = '{}'", currency)) > 0) continue;
+            db.ExecuteScalar(fmt::format("INSERT INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
+            if (!std::ranges::count(unreadableBalances, currency)) {
+                Tell(fmt::format("the balance of {} was missing and starts from 0", currency));
+            }
+        }
+    }
+
+    void LeaveOutUnknownAchievements() {
+        for (const std::shared_ptr<AchievementsRow>& row : db.SelectAll<AchievementsRow>()) {
+            if (Types::Find(std::string(achievementNamespace) + row->Achieve)) continue;
+            Keep("Achievements", SqliteHelper::Quote(JsonParser::ObjectToJson(*row)));
+            db.ExecuteScalar("DELETE FROM Achievements WHERE coalesce(Achieve, '') = " +
+                             SqliteHelper::Quote(row->Achieve));
+            Tell(fmt::format("the achievement \"{}\" is unknown and left out", row->Achieve));
+        }
+    }
+
+    void RestartUnreadableChampionships() {
+        for (const std::shared_ptr<Career>& career : db.GetCareers()) {
+            if (IsReadable(*career)) continue;
+            Keep("Career", SqliteHelper::Quote(JsonParser::ObjectToJson(*career)));
+            career->MatchState.clear();
+            career->Competitor.clear();
+            db.Update(career);
+            Tell(fmt::format("the standings of \"{}\" could not be read and it starts afresh", career->Name));
+        }
+    }
+
+    /// What the player's boxer names must be there: he wears, says and throws what a new player has in its place.
+    void MendThePlayersBoxer() {
+        const Rows<Player> players = db.GetPlayers();
+        if (players.empty()) return;
+        Player& player = *players.front();
+        const Player before = player;
+        const std::shared_ptr<const Player> usual = KorvanSceneParam::NewPlayerRow();
+        std::vector<std::string> wrong;
+        const auto mend = [&](std::string BoxerColumns::*column, const char* name, const auto& isKnown) {
+            std::string& value = player.*column;
+            if (!NamesRow(value) || isKnown(value)) return;
+            value = (*usual).*column;
+            wrong.emplace_back(name);
+        };
+
+        const Rows<Props> props = db.SelectAll<Props>();
+        const auto isItem = [&](const std::string& id) { return KorvanSqlite::GetProps(id, props) != nullptr; };
+        for (const auto& [column, name] : wornColumns) mend(column, name, isItem);
+        const auto isNation = [nations = db.SelectAll<Nation>()](const std::string& id) {
+            return std::ranges::count(nations, id, [](const auto& nation) { return nation->NationId; }) > 0;
+        };
+        mend(&BoxerColumns::Nation, "Nation", isNation);
+        const auto isRagePunch = [&](const std::string& id) {
+            return FindRow(db.GetRagePunchs(), &RagePunch::UID, id);
+        };
+        mend(&BoxerColumns::PowerPunch, "PowerPunch", isRagePunch);
+        const auto isSkill = [&](const std::string& id) { return FindRow(db.GetSkills(), &Skill::UID, id) != nullptr; };
+        mend(&BoxerColumns::Skill1, "Skill1", isSkill);
+        mend(&BoxerColumns::Skill2, "Skill2", isSkill);
+        if (wrong.empty()) return;
+
+        Keep("Player", SqliteHelper::Quote(JsonParser::ObjectToJson(before)));
+        db.InsertOrUpdate(players.front());
+        Tell(fmt::format("your boxer's {} named what the game does not have, and {} what a new boxer has",
+                         Invariant::Join(wrong, ", "), wrong.size() == 1 ? "takes" : "take"));
+    }
+
+    void FreeABoxer() {
+        const Rows<Boxer> boxers = db.GetBoxers();
+        if (boxers.empty() || !std::ranges::all_of(boxers, &Boxer::Locked)) return;
+        boxers.front()->Locked = false;
+        db.Update(boxers.front());
+        Tell(fmt::format("every boxer was locked and {} is free again", boxers.front()->Name));
+    }
+
+    /// Once, for all that was mended.
+    void TellThePlayer() const {
+        if (mended.empty()) return;
+        const std::string kept =
+            keptAside ? fmt::format(" What could not be read is kept in its table {}.", asideTable) : "";
+        Notices::Tell(fmt::format("{} was wrong in places, which are mended: {}.{}", KorvanSqlite::DB_NAME,
+                                  Invariant::Join(mended, "; "), kept));
+    }
+
+private:
+    int RowsOf(const std::string& table) {
+        return std::stoi(db.ExecuteScalar("SELECT count(*) FROM " + table).value());
+    }
+    int CountsWhere(const std::string& condition) {
+        return std::stoi(db.ExecuteScalar("SELECT count(*) FROM Remaining WHERE " + condition).value());
+    }
+
+    /// Copies rows, selected as the JSON of each and what follows it, to the table of what could not be read.
+    void Keep(const std::string& table, const std::string& rowsAsJson) {
+        keptAside = true;
+        db.ExecuteScalar(fmt::format("CREATE TABLE IF NOT EXISTS {} (TableName TEXT, Row TEXT)", asideTable));
+        db.ExecuteScalar(fmt::format("INSERT INTO {} SELECT '{}', {}", asideTable, table, rowsAsJson));
+    }
+
+    void Tell(std::string what) { mended.push_back(std::move(what)); }
+
+    KorvanSqlite& db;
+    std::vector<std::string> mended;
+    bool keptAside = false;
+};
+
+} // namespace
+
+void KorvanSqlite::MendStoredRows() {
+    Mender mender(*this);
+    Transact([&] {
+        mender.SeedEmptyTables();
+        mender.MendCounts();
+        mender.LeaveOutUnknownAchievements();
+        mender.RestartUnreadableChampionships();
+        mender.MendThePlayersBoxer();
+        mender.FreeABoxer();
+    });
+    mender.TellThePlayer();
+}
+
+} // namespace Zembra::Korvan

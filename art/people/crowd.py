@@ -1,4 +1,8 @@
-"""Pictures of the far crowd, taken of the same spectators that fill the near rows."""
+"""Pictures of the far crowd, taken of the same spectators that fill the near rows.
+
+The rows behind the hoardings are shared by every venue, so their people come from all of them; the arena's
+stands are its own fans, phones and all.
+"""
 import functools
 from dataclasses import replace
 
@@ -19,19 +23,25 @@ _FIGURES = 90
 _SPACING = 0.52
 _TIER = 0.41
 _TOPS = ("#b8302e", "#2f6aa8", "#d8d2c4", "#34343c", "#2a3350", "#3f6b4a", "#dca430", "#5c4634", "#7a7f88", "#20242c")
-_MOTIONS = ("watchstand_01", "watchstand_01", "cheerstand_01", "cheerstand_02", "cheerstand_02", "cheersit_01")
+_MOTIONS = (
+    "watchstand_01_0", "watchstand_01_2", "cheerstand_01_0", "cheerstand_02_0", "cheerstand_02_2", "cheersit_01_0")
 
 
 @functools.cache
-def _figures():
+def _figures(people):
+    """`people` is "all", or a key of `spectator.CROWDS`."""
     random = np.random.default_rng(1)
-    looks = list(spectator.LOOKS.values())
+    crowds = spectator.CROWDS.values() if people == "all" else [spectator.CROWDS[people]]
+    looks = [look for crowd in crowds for look in crowd.values()]
     width, height = int(1.25 * _DENSITY) * 2, int(ROW_HEIGHT * _DENSITY) * 2
     origins = grids.sheet(1.25, ROW_HEIGHT, width - 1, height - 1).reshape(-1, 3) + (0, ROW_BOTTOM + ROW_HEIGHT / 2, 2)
     figures = []
     for index in range(_FIGURES):
-        look = replace(looks[index % len(looks)], top=random.choice(_TOPS), cut=random.choice(looks).cut)
-        motion = replace(cheering.MOTIONS[random.choice(_MOTIONS)], seated=False, hop=0)
+        look = looks[index % len(looks)]
+        if people == "all":  # Mixed further, so the venues share no one.
+            look = replace(look, top=random.choice(_TOPS) if look.cut != "gown" else look.top, prop="",
+                           cut="jacket" if look.cut == "vest" else look.cut)  # No work clothes at the theatre.
+        motion = replace(cheering.takes()[random.choice(_MOTIONS)], seated=False, hop=0)
         mesh = cheering.posed(spectator.body("far", look, detail=2), motion, random.random())
         mesh.positions = grids.place(mesh.positions * random.uniform(0.9, 1), yaw=random.uniform(-25, 25))
         seen = Tracer([mesh]).look(origins, np.broadcast_to((0, 0, -1.0), origins.shape))
@@ -40,9 +50,9 @@ def _figures():
     return figures
 
 
-def _line_up(picture, top, random):
+def _line_up(picture, top, random, people="all"):
     for x in random.permutation(np.arange(0.45, WIDTH - 0.3, _SPACING)):
-        figure = _figures()[random.integers(_FIGURES)]
+        figure = _figures(people)[random.integers(_FIGURES)]
         left = round((x + random.uniform(-0.09, 0.09)) * _DENSITY) - figure.width // 2
         layer = Image.new("RGBA", picture.size)
         layer.paste(figure, (left, top))
@@ -70,5 +80,5 @@ def stand():
     random = np.random.default_rng(3)
     picture = Image.new("RGBA", (WIDTH * _DENSITY, int(STAND_RISE * _DENSITY)), "#07070a")
     for top in np.arange(-0.25, STAND_RISE - 0.4, _TIER):
-        _line_up(picture, round(top * _DENSITY), random)
+        _line_up(picture, round(top * _DENSITY), random, "arena")
     return picture.convert("RGB")

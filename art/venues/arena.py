@@ -15,7 +15,8 @@ _TIERS = (((10.5, 0.6), (16, 3.6), "#c0d0ff"), ((16.2, 4.5), (23, 8.3), "#98b0ff
           ((23.2, 9.3), (29, 13.8), "#7080e0"))
 _RIBBONS = ((("KORVAN", "WORLD TITLE"), _NAVY, GOLD), (("MAIN EVENT", "KORVAN"), "#a01420", "#ffffff"))
 _RING = ring.Style("#3f78d0", "#0c1c50", ("#0c1c50", RED, "#fff4dc"), "WORLD TITLE",
-                   (BLUE, "#f4f4f4", RED, "#f4f4f4"), wear=0, light="#fff6ec")
+                   (BLUE, "#f4f4f4", RED, "#f4f4f4"), wear=0, light="#fff6ec",
+                   pads=(GOLD, BLUE, GOLD, RED), post=GOLD, apron="lit")
 
 
 def build():

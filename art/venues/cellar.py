@@ -4,20 +4,22 @@ import numpy as np
 from common import grids
 from common.picture import TITLE, Picture
 from venues import finishes, fittings, ring
-from venues.finishes import CREAM
+from venues.finishes import BLUE, CREAM, RED
 from venues.stage import Stage
 
 _HALF, _HEIGHT = 8.4, 6.6
 _AMBER, _MOON, _IRON = "#ffbe70", "#6c9cff", "#3a3430"
 _SIGNS = (("THE CELLAR", "#ff3424"), ("KORVAN", "#ff9a20"), ("FIGHT NIGHT", "#30d0ff"), ("LAST ORDERS", "#40ff90"))
 _RING = ring.Style("#b9ac90", "#4a2420", ("#3a302a", "#9c2820", "#e4d8bc"), "THE CELLAR",
-                   ("#b8a888", "#8c2a22", "#b8a888", "#8c2a22"), wear=1, light="#ffe6c4")
+                   ("#b8a888", "#8c2a22", "#b8a888", "#8c2a22"), wear=1, light="#ffe6c4",
+                   pads=("#6a5a44", BLUE, "#6a5a44", RED), post="#5a4a3c", tape="#a8aaa4", apron="boards")
 
 
 def build():
     stage = Stage(ambient="#26242c", haze="#241a16", haze_distance=30)
     ring.build(stage, _RING)
-    fittings.ringside(stage, ("NO BITING", "CASH ONLY", "KORVAN"), "#5a4028", "#d8c8a0", 1, "#ffe0c0")
+    fittings.ringside(stage, ("NO BITING", "CASH ONLY", "KORVAN"), "#5a4028", "#d8c8a0", 1, "#ffe0c0",
+                      seats=(False, False))
     stage.floor(finishes.courses(Picture(2 * _HALF, 2 * _HALF, 26, "#5a544c"), 1.2, 1.2, 0.03, 0.1).weather(0.3))
     stage.box((0, _HEIGHT, 0), (2 * _HALF, 0.1, 2 * _HALF), "#3a302a", step=2.2)
     for side in stage.around():

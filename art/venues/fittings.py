@@ -9,17 +9,25 @@ from venues.finishes import CHARCOAL
 
 # The two rows of moving spectators: distance from the middle, and floor height.
 SEATED_ROW, STANDING_ROW = (5.5, 0), (6.35, 0.2)
+JUDGE_SEAT = 5.35  # Distance of the judges' chairs, on three sides.
 _HOARDING = 4.85
 _ROW_DEPTH, _ROW_RISE = 0.7, 0.24
 
 
-def ringside(stage, words, ground, ink, rows, tint, glow=0):
-    """Hoardings, the near rows' benches and `rows` rows of cut-out crowd behind them, on all four sides."""
-    for _ in stage.around():
+def ringside(stage, words, ground, ink, rows, tint, glow=0, seats=(True, False)):
+    """Hoardings, the near rows' benches where `seats` says so, the judges' chairs and `rows` rows of cut-out crowd
+    behind them, on all four sides."""
+    for side in stage.around():
         stage.wall(finishes.banner(words, 7.6, 0.5, 80, ground, ink, glow), y=0.08, z=-_HOARDING)
         stage.box((0, 0, -_HOARDING - 0.05), (7.7, 0.62, 0.08), CHARCOAL, step=2)
-        stage.box((0, 0, -SEATED_ROW[0] - 0.05), (7, 0.45, 0.42), "#2a2022", step=2)
+        if seats[0]:
+            stage.box((0, 0, -SEATED_ROW[0] - 0.05), (7, 0.45, 0.42), "#2a2022", step=2)
+        if side:
+            stage.box((0, 0, -JUDGE_SEAT - 0.02), (0.5, 0.45, 0.42), "#1c1c20")
+            stage.box((0, 0.45, -JUDGE_SEAT - 0.21), (0.5, 0.45, 0.05), "#1c1c20")
         stage.box((0, 0, -STANDING_ROW[0]), (9, STANDING_ROW[1], 0.8), "#222226", step=2)
+        if seats[1]:
+            stage.box((0, STANDING_ROW[1], -STANDING_ROW[0] - 0.05), (9, 0.45, 0.42), "#2a2022", step=2)
         for row in range(1, rows + 1):
             distance, y = STANDING_ROW[0] + row * _ROW_DEPTH, STANDING_ROW[1] + row * _ROW_RISE
             width = min(9.3 + row * 1.3, crowd.WIDTH)

@@ -17,7 +17,8 @@ def build():
     stage = _room(5.2, 0)
     mat = finishes.courses(Picture(3.8, 3.8, 170, "#34383f"), 0.95, 0.95, 0.012, 0.08, stagger=0)
     finishes.emblem(mat, 0, 1.9, 1, "#24262c", "#a82428", "#b8b0a0", "BOXING GYM")
-    with stage.at(z=0.4, yaw=180):
+    # Reads the right way up from the squat's camera, which looks at the boxer's front.
+    with stage.at(z=0.4):
         stage.floor(mat.rect(0, 1.9, 3.6, 3.6, GOLD, outline=0.04).weather(0.2, 0.7).weather(0.15, 0.03), y=0.004)
     stage.lamp((0, 4.6, 0.2), _TUNGSTEN, 17, aim=(0, 0, 0.4), cone=44)
     return stage

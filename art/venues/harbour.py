@@ -3,13 +3,14 @@ import numpy as np
 
 from common.picture import SLANTED, Picture, rgb
 from venues import finishes, fittings, ring
-from venues.finishes import CREAM
+from venues.finishes import BLUE, CREAM, RED
 from venues.stage import Stage
 
 _SKY_RADIUS = 60
 _FLOOD = "#ffe8c0"
 _RING = ring.Style("#8fb0b0", "#143c48", ("#143c48", "#e06a1c", CREAM), "HARBOUR YARD",
-                   (CREAM, "#e06a1c", CREAM, "#e06a1c"), wear=0.55)
+                   (CREAM, "#e06a1c", CREAM, "#e06a1c"), wear=0.55,
+                   pads=("#e06a1c", BLUE, "#e06a1c", RED), post="#d09a28", tape="#d09a28")
 _FREIGHT = (("#b8442a", "KORVAN"), ("#1f7080", "PIER 9"), ("#d09a28", "HEAVY"), ("#2c5094", "HARBOUR"),
             ("#4a7a48", "CARGO"))
 _STACKS = ((-4.2, 0, -10.6, 8), (3.2, 0, -11, -5), (4.2, 2.56, -10.85, -5))  # x, y, z, yaw
@@ -21,7 +22,8 @@ _NIGHTFALL = ("#101c2c", "#384868", "#e89078", "#b86c80", "#6a5488", "#34407c", 
 def build():
     stage = Stage(ambient="#30384c", haze="#4c3850", haze_distance=70)
     ring.build(stage, _RING)
-    fittings.ringside(stage, ("PIER 9", "KORVAN", "DOCK FIGHTS"), "#d09a28", "#1a1a1e", 1, "#f0e0e0")
+    fittings.ringside(stage, ("PIER 9", "KORVAN", "DOCK FIGHTS"), "#d09a28", "#1a1a1e", 1, "#f0e0e0",
+                      seats=(False, False))
     stage.floor(finishes.courses(Picture(30, 30, 16, "#55565a"), 2.5, 2.5, 0.06, 0.1, stagger=0).weather(0.3, 2))
     stage.lathe((0, -0.3, 0), ((0, 0), (_SKY_RADIUS + 1, 0)), "#182434", 16, glow=1)
     fittings.sky(stage, [_sky(quarter) for quarter in range(4)], _SKY_RADIUS, _HEIGHTS[0], _SUNSET[-1])

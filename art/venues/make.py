@@ -25,14 +25,14 @@ def _write_set(name, build):
 
 
 def _write_ring(number, build):
-    meshes = _write_set(f"auditorium_{number}", build) + viewers.frozen()
+    meshes = _write_set(f"auditorium_{number}", build) + viewers.frozen(number)
     seen = Tracer(meshes).photograph(*_PICTURE_VIEW, [side * _OVERSAMPLING for side in _PICTURE_SIZE])
     image(seen[..., :3]).reduce(_OVERSAMPLING).save(CONTENT / f"UI/Rings/ring_{number}.png", optimize=True)
 
 
 def main():
     cards.write_textures(CONTENT / "Textures/Venues")
-    viewers.write_template(CONTENT / "Prefabs/Scene/Auditorium/viewers.json")
+    viewers.write_templates(CONTENT / "Prefabs/Scene/Auditorium")
     props.write_heavy_bag(_MODELS / "heavy_bag.glb")
     props.write_reflex_bag(_MODELS / "reflex_bag.glb")
     props.write_rebound(_MODELS / "reflex_bag_clips.glb")

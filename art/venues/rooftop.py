@@ -4,13 +4,15 @@ import numpy as np
 from common import grids
 from common.picture import Picture, rgb
 from venues import finishes, fittings, ring
+from venues.finishes import BLUE, RED
 from venues.stage import Stage
 
 _SKY_RADIUS, _SKY_BOTTOM, _SKY_HEIGHT = 45, -6, 34
 _PINK, _CYAN, _ZENITH = "#ff2c9c", "#20dcff", "#0a0824"
 _SIGNS = ("KORVAN", "JACKPOT", "NEON HEIGHTS", "ALL IN")
 _RING = ring.Style("#6c5ca8", "#181034", ("#20144c", "#e0288c", "#c8f4ff"), "NEON HEIGHTS",
-                   (_CYAN, "#f0f0ff", _PINK, "#f0f0ff"), wear=0.1, light="#f4eeff")
+                   (_CYAN, "#f0f0ff", _PINK, "#f0f0ff"), wear=0.1, light="#f4eeff",
+                   pads=("#181034", BLUE, "#181034", RED), post="#c8ccd8", rope_glow=1.4)
 # Rows of towers from the farthest: colour, tallest, brightness of the windows.
 _TOWERS = (("#40206c", 15, 0.25), ("#241450", 18, 0.6), ("#100c2c", 13, 1))
 

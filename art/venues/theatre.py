@@ -4,7 +4,7 @@ import numpy as np
 from common import grids
 from common.picture import Picture
 from venues import finishes, fittings, ring
-from venues.finishes import GOLD
+from venues.finishes import BLUE, GOLD, RED
 from venues.stage import Stage
 
 _BAYS, _RADIUS, _HEIGHT = 16, 12, 11
@@ -13,13 +13,13 @@ _CURTAIN_BAYS = (7, 8, 9)
 _TIERS = (2.7, 6.2)
 _VELVET, _CANDLE = "#9c1420", "#ffcc88"
 _RING = ring.Style("#d6c8a8", "#641018", ("#641018", "#1c1618", GOLD), "GRAND THEATRE",
-                   (_VELVET, GOLD, _VELVET, GOLD), wear=0.2)
+                   (_VELVET, GOLD, _VELVET, GOLD), wear=0.2, pads=(GOLD, BLUE, GOLD, RED), post=GOLD, apron="velvet")
 
 
 def build():
     stage = Stage(ambient="#302226", haze="#2c1410", haze_distance=45)
     ring.build(stage, _RING)
-    fittings.ringside(stage, ("KORVAN", "GALA NIGHT", "KORVAN"), "#641018", GOLD, 1, "#ffd8b8")
+    fittings.ringside(stage, ("KORVAN", "GALA NIGHT", "KORVAN"), "#641018", GOLD, 1, "#ffd8b8", seats=(True, True))
     stage.floor(finishes.courses(Picture(26, 26, 18, "#6a161c"), 0.8, 0.8, 0.06, 0.05, 2.2, 0))
     stage.lathe((0, 0, 0), ((13, _HEIGHT), (9, 13), (0, 14)), "#5a3820", _BAYS)
     for bay in stage.around(_BAYS):

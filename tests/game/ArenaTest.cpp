@@ -1,10 +1,15 @@
 #include "game/Arena/ArenaLights.h"
 #include "game/Arena/ViewerController.h"
+#include "game/Arena/ViewerReaction.h"
 #include "game/Camera/CameraPlacers.h"
+#include "game/Game/GameEvent.h"
 #include "host/animation/ClipPlayer.h"
+#include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
 #include "host/scene/Template.h"
 #include "support/SceneChange.h"
+
+#include <set>
 
 namespace Zembra::Korvan {
 namespace {
@@ -45,19 +50,68 @@ TEST_F(Arena, PlacersStandAndLookWhereTheirRulesSay) {
 }
 
 TEST_F(Arena, EachSpectatorTakesUpAClipOfHisKind) {
-    const Ref<SceneObject> crowd = Instantiate("Scene/Auditorium/viewers");
+    // The theatre's crowd has men and women, seated and standing.
+    const Ref<SceneObject> crowd = Instantiate("Scene/Auditorium/crowd_3");
     RunFor(16.5f);
     int women = 0;
     for (const Ref<ViewerController>& viewer : crowd->GetComponentsInChildren<ViewerController>()) {
         using Clips = std::vector<const char*>;
         const Clips seated = viewer->Man() ? Clips{"cheersit_01", "cheersit_02", "cheersit_03", "watchsit_01"}
                                            : Clips{"cheersit_01", "watchsit_01"};
-        const Clips standing{"cheerstand_01", viewer->Man() ? "cheerstand_02" : "watchstand_01"};
+        const Clips stands{"cheerstand_01", viewer->Man() ? "cheerstand_02" : "watchstand_01"};
         const auto isPlaying = [&](const char* clip) { return viewer->GetComponent<ClipPlayer>()->IsPlaying(clip); };
-        EXPECT_EQ(std::ranges::count_if(viewer->onlySit ? seated : standing, isPlaying), 1);
+        EXPECT_EQ(std::ranges::count_if(viewer->onlySit ? seated : stands, isPlaying), 1);
         women += !viewer->Man();
     }
     EXPECT_GT(women, 0);
+}
+
+TEST_F(Arena, TheHallRisesAtAKnockDownAndAtTheBellButNotAllAtOnce) {
+    const Ref<SceneObject> crowd = Instantiate("Scene/Auditorium/crowd_4");
+    const Ref<SceneObject> judges = Instantiate("Scene/Auditorium/viewers");
+    RunFor(2);
+    for (const GameEvent::GameEventType moment : {GameEvent::KnockDown, GameEvent::GameTimeUp}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        GameEvent::Post(moment);
+        RunFor(0.05f);
+        int early = 0, reacting = 0;
+        std::set<float> played;
+        for (const Ref<ViewerReaction>& viewer : crowd->GetComponentsInChildren<ViewerReaction>()) {
+            const Ref<ClipPlayer> player = viewer->GetComponent<ClipPlayer>();
+            const bool seated = viewer->GetComponent<ViewerController>()->onlySit;
+            const auto isReacting = [&](const std::string& clip) { return player->IsPlaying(clip); };
+            early += std::ranges::any_of(seated ? viewer->seated : viewer->standing, isReacting);
+        }
+        RunFor(crowd->GetComponentsInChildren<ViewerReaction>().front()->latestStart);
+        for (const Ref<ViewerReaction>& viewer : crowd->GetComponentsInChildren<ViewerReaction>()) {
+            const Ref<ClipPlayer> player = viewer->GetComponent<ClipPlayer>();
+            const bool seated = viewer->GetComponent<ViewerController>()->onlySit;
+            for (const std::string& clip : seated ? viewer->seated : viewer->standing) {
+                if (!player->IsPlaying(clip)) continue;
+                ++reacting;
+                played.insert(player->TimeOf(clip));
+            }
+        }
+        const auto everyone = crowd->GetComponentsInChildren<ViewerReaction>().size();
+        EXPECT_EQ(reacting, static_cast<int>(everyone)) << "each one reacts, once";
+        EXPECT_LT(early, static_cast<int>(everyone) / 4) << "they rise over a moment, not in one frame";
+        EXPECT_GT(played.size(), everyone / 2) << "neighbours are not in step";
+        for (const Ref<ViewerReaction>& judge : judges->GetComponentsInChildren<ViewerReaction>()) {
+            for (const std::string& clip : judge->seated)
+                EXPECT_FALSE(judge->GetComponent<ClipPlayer>()->IsPlaying(clip)) << "a judge keeps his seat";
+        }
+        RunFor(5);
+    }
+}
+
+TEST_F(Arena, TheHallsChancesLeaveTheFightsAlone) {
+    Random::Seed(5);
+    const float untouched = Random::Value();
+    Random::Seed(5);
+    Instantiate("Scene/Auditorium/crowd_5");
+    Instantiate("Scene/Auditorium/Flashes");
+    RunFor(20);
+    EXPECT_EQ(Random::Value(), untouched);
 }
 
 TEST_F(Arena, FlashesPopInTheStandsAndReachTheBoxersWhoAreLeft) {

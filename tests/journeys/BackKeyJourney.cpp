@@ -1,4 +1,5 @@
 #include "game/Data/KorvanSceneParam.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/SceneLoader.h"
 #include "journeys/BoutJourney.h"
 
@@ -25,10 +26,12 @@ TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
         {R::Scene::KorvanMainMenu, {"btn_options", "btn_credits"}, "btn_music", "close_credits"},
         {R::Scene::KorvanMainMenu, {"btn12"}, "btn_mm_career", "btn_special"},
         {R::Scene::KorvanMainMenu, {"btn22"}, "btn_mm_career", "btn11bucks"},
+        {R::Scene::KorvanMainMenu, {"btn12", "btn21"}, "btn_mm_career", "adsback"},
         {R::Scene::KorvanMainMenu, {"btn_mm_achieve"}, "btn_mm_career", "close_achievement"},
         {R::Scene::KorvanMainMenu, {"btn_mm_career"}, "btn_mm_career", "btn11careermap"},
         {R::Scene::KorvanMainMenu, {"btn_help"}, "btn_mm_career", "close_help"},
         {R::Scene::KorvanBoxer, {"skill01"}, "btn11gym", "close_punch"},
+        {R::Scene::KorvanBoxer, {"ragepunch+"}, "btn11gym", "close_skill"},
         {R::Scene::KorvanBoxer, {"btn12"}, "btn11gym", "btn11ss"},
         {R::Scene::KorvanSelectBoxer, {"btn_ss_next"}, "btn_ss_next", "fight01"},
         {R::Scene::KorvanSelectBoxer, {"arrows01r", "btn_ss_next"}, "btn_ss_next", "close_lockedring"},
@@ -47,7 +50,7 @@ TEST_F(BackKeyJourney, TheBackKeyDoesWhatTheTopmostCloseOrBackButtonDoes) {
     }
 }
 
-TEST_F(BackKeyJourney, TheBackKeyLeavesTheGymAndTheProfileForTheMainMenu) {
+TEST_F(BackKeyJourney, TheBackKeyLeavesTheGymTheProfileAndTheRingChoiceForTheMainMenu) {
     for (const SceneType type : {SceneType::Gym, SceneType::Profile}) {
         Launch({.scene = R::Scene::KorvanBoxer, .prepare = [type] { OpenBoxerSceneOn(type); }}, [&] {
             game->Step(2);
@@ -55,6 +58,28 @@ TEST_F(BackKeyJourney, TheBackKeyLeavesTheGymAndTheProfileForTheMainMenu) {
             WaitForScene(R::Scene::KorvanMainMenu);
         });
     }
+    Launch({.scene = R::Scene::KorvanSelectBoxer}, [&] {
+        game->Step(2);
+        game->Key("Escape");
+        WaitForScene(R::Scene::KorvanMainMenu);
+    });
+}
+
+TEST_F(BackKeyJourney, TheBackKeyClosesTheDailyBonusAndTheOfferOfANewDay) {
+    const auto pastTheHints = [] {
+        for (const char* done : {"TapFight", "TapHere", "profilenextbtn"}) Prefs::SetInt(done, 1);
+    };
+    Launch({.scene = R::Scene::KorvanMainMenu, .dailyBonus = true, .prepare = pastTheHints}, [&] {
+        WaitUntil("the daily bonus", [] { return CanPress("close_dailybonus"); });
+        for (const char* opening : {"", "btn_mm_limited", "btn_mm_dailybonus"}) {
+            SCOPED_TRACE(opening);
+            if (*opening) Press(opening);
+            game->Key("Escape");
+            game->Step(settlingSeconds);
+            EXPECT_TRUE(CanPress("btn_mm_career")) << DescribeScreen();
+            EXPECT_FALSE(CanPress("btn_quit_yes"));
+        }
+    });
 }
 
 TEST_F(BackKeyJourney, InTheMainMenuTheBackKeyOpensAndClosesTheQuitDialog) {

@@ -210,6 +210,33 @@ TEST_F(GymJourney, APauseHoldsEveryExerciseAndLeavingEarlyStoresNothing) {
     }
 }
 
+TEST_F(GymJourney, TheBackKeyPausesAnExerciseContinuesItAndLeadsBackToTheGym) {
+    for (const ExerciseType type : {ExerciseType::Sandbag, ExerciseType::Squat, ExerciseType::ReflexBag}) {
+        SCOPED_TRACE(EnumName(type));
+        Launch(Exercise(type), [&] {
+            WaitForStart();
+            game->Key("Escape");
+            const std::string clock = TextOf("time");
+            game->Step(3);
+            EXPECT_TRUE(CanPress("btn01"));
+            EXPECT_EQ(TextOf("time"), clock);
+
+            game->Key("Escape");
+            game->Step(3);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_TRUE(CanPress("pause01"));
+            EXPECT_NE(TextOf("time"), clock);
+
+            WaitUntil("the end of the exercise", IsOver, 35);
+            game->Key("Escape");
+            game->Step(settlingSeconds);
+            EXPECT_TRUE(CanPress("close_notificationguide")); // The first trainings of a day tell of the reminder.
+            game->Key("Escape");
+            WaitForScene("KorvanBoxer");
+        });
+    }
+}
+
 TEST_F(GymJourney, AFirstVisitIsInstructedAndThePauseOffersTheInstructionAgain) {
     const std::array<std::string, 3> visits[] = {{"training01", "T_gymSandbag", "Heavy Bag Training"},
                                                  {"training02", "T_gymDeepSquat", "Deep Squat Training"},

@@ -94,6 +94,9 @@ protected:
         setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Without a session bus, the window system's library would start one through this display, and now and then
+        // wait for it for ever.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
     }
 
     // The server names its display once it is ready, and ends with its last client.
@@ -163,13 +166,17 @@ TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
 }
 
 TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
-    // Presses Return on the first dialog that shows; the game's own window is none.
+    // Clicks the dialog's button, at the middle of its foot, until the dialog has gone: a key sent to a window that has
+    // no focus would be lost. The game's own window is none.
     std::atomic<bool> closed = false;
     std::thread player([&closed] {
-        closed =
-            std::system("for i in $(seq 200); do for w in $(xwininfo -root -children | awk '/\"Korvan\"/ {print $1}');"
-                        " do xprop -id $w _NET_WM_WINDOW_TYPE | grep -q DIALOG && xdotool key --window $w Return"
-                        " 2>/dev/null && exit 0; done; sleep 0.1; done; exit 1") == 0;
+        closed = std::system(
+                     "seen=0; for i in $(seq 300); do shown=0;"
+                     " for w in $(xwininfo -root -children | awk '/\"Korvan\"/ {print $1}');"
+                     " do xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG || continue; shown=1; seen=1;"
+                     " eval $(xdotool getwindowgeometry --shell $w 2>/dev/null);"
+                     " xdotool mousemove --window $w $((WIDTH / 2)) $((HEIGHT - 39)) click 1 2>/dev/null; done;"
+                     " [ $seen = 1 ] && [ $shown = 0 ] && exit 0; sleep 0.2; done; exit 1") == 0;
     });
     EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));

@@ -231,6 +231,27 @@ TEST_F(Shop, AVideoIsAHalfMinuteBreakThatIsReadyAgainFiveMinutesAfterItClosed) {
     });
 }
 
+TEST_F(Shop, AGameClosedAndStartedAgainStillWaitsForTheNextVideo) {
+    Launch(Veteran(KorvanMainMenu), [&] {
+        ReachMenu();
+        Press({"btn22"});
+        WatchVideo("adsbackcoin");
+    });
+    using namespace std::chrono_literals;
+    Launch({.scene = KorvanMainMenu, .closedFor = 1min}, [&] {
+        ReachMenu();
+        Press({"btn22"});
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_guanggao_anniu") << "dark a minute after the last";
+        Press({"adsbackcoin"});
+        EXPECT_FALSE(Sees("Corner break"));
+    });
+    Launch({.scene = KorvanMainMenu, .closedFor = 4min}, [&] {
+        ReachMenu();
+        Press({"btn22"});
+        EXPECT_EQ(SpriteOf("adsbackcoin"), "UI_anniu_juse");
+    });
+}
+
 TEST_F(Shop, SpentEnergyComesBackByVideoOrForFiveBucks) {
     Launch(Veteran(KorvanSelectBoxer, [] { Db().SetBucks(4); }), [&] {
         SpendEnergy(0);

@@ -1,4 +1,5 @@
 #include "game/Data/KorvanSceneParam.h"
+#include "game/UI/Widgets/Gallery/UIGallery.h"
 #include "game/Utils/R.h"
 #include "host/scene/SceneLoader.h"
 #include "host/ui/ScrollPanel.h"
@@ -60,6 +61,22 @@ TEST_F(WheelJourney, TheWheelScrollsTheListUnderThePointerAsADragWould) {
             Turn(list.panel);
         });
     }
+}
+
+TEST_F(WheelJourney, TheWheelTurnsACarouselAPageForEachWholeNotch) {
+    Launch({.scene = R::Scene::KorvanSelectBoxer}, [&] {
+        game->Step(2);
+        const AbsUIGallery& rings = *SceneObject::Find("scene_uigallery")->GetComponent<AbsUIGallery>();
+        const Vec2 overACard = Topmost(Driver::Look().buttons, "Scene000").value().point;
+        for (const float notches : {-1.0f, 0.5f, 0.5f, 0.5f, -0.5f, -1.0f}) {
+            game->Wheel(overACard, notches);
+            game->Step(settlingSeconds);
+        }
+        EXPECT_EQ(rings.CurrentPage(), 1);
+
+        Press("btn_ss_next");
+        EXPECT_TRUE(CanPress("close_lockedring")) << "the ring turned to is chosen, as after a drag";
+    });
 }
 
 } // namespace

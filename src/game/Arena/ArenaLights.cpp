@@ -1,6 +1,5 @@
 #include "game/Arena/ArenaLights.h"
 
-#include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
 #include "host/time/Time.h"
 
@@ -55,7 +54,7 @@ void RandomLight::OnCreate() {
 void RandomLight::OnUpdate() {
     if (!on) return;
     if (IsDue(lightLastTime, lightTimeStep) && !lights.empty()) PopLight();
-    if (IsDue(flasherLastTime, flasherTimeStep) && Random::Value() < skinFlashChance) {
+    if (IsDue(flasherLastTime, flasherTimeStep) && Random().Value() < skinFlashChance) {
         for (const Ref<Flasher>& flasher : flashers) {
             if (flasher) flasher->Flash();
         }
@@ -63,9 +62,14 @@ void RandomLight::OnUpdate() {
 }
 
 void RandomLight::PopLight() {
-    LightScale& light = *lights[Random::Range(0, static_cast<int>(lights.size()))];
-    light.Owner().SetLocalPosition({Random::Range(-xRange, xRange), Random::Range(-yRange, yRange), 0});
-    light.size = Random::Range(scaleMin, scaleMax);
+    LightScale& light = *lights[Random().Range(0, static_cast<int>(lights.size()))];
+    light.Owner().SetLocalPosition({Random().Range(-xRange, xRange), Random().Range(-yRange, yRange), 0});
+    light.size = Random().Range(scaleMin, scaleMax);
+}
+
+HallRandom& RandomLight::Random() {
+    if (!random) random.emplace(Owner().Position(), Time::Now());
+    return *random;
 }
 
 } // namespace Zembra::Korvan

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Arena/HallRandom.h"
 #include "host/scene/Component.h"
+
+#include <optional>
 
 namespace Zembra::Korvan {
 
@@ -55,12 +58,14 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void PopLight();
+    HallRandom& Random();
 
     static inline Ref<RandomLight> sInstance;
 
     std::vector<Ref<LightScale>> lights;
     std::vector<Ref<Flasher>> flashers;
     double lightLastTime = 0, flasherLastTime = 0;
+    std::optional<HallRandom> random; ///< The photographers' own, so that they never change the fight.
 };
 
 } // namespace Zembra::Korvan

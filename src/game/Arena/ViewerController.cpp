@@ -1,7 +1,6 @@
 #include "game/Arena/ViewerController.h"
 
 #include "host/animation/ClipPlayer.h"
-#include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
 #include "host/time/Time.h"
 
@@ -14,8 +13,8 @@ const Registered<ViewerController> registered;
 constexpr float earliestChoice = 3, latestChoice = 15;
 constexpr float hesitation = 1;
 
-ViewerController::Strategy AnyOf(std::initializer_list<ViewerController::Strategy> clips) {
-    return clips.begin()[Random::Range(0, static_cast<int>(clips.size()))];
+ViewerController::Strategy AnyOf(HallRandom& random, std::initializer_list<ViewerController::Strategy> clips) {
+    return clips.begin()[random.Range(0, static_cast<int>(clips.size()))];
 }
 
 } // namespace
@@ -27,7 +26,12 @@ bool ViewerController::Man() const {
 }
 
 void ViewerController::RandomTime() {
-    animationTime = Random::Range(earliestChoice, latestChoice);
+    animationTime = Random().Range(earliestChoice, latestChoice);
+}
+
+HallRandom& ViewerController::Random() {
+    if (!random) random.emplace(Owner().Position(), Time::Now());
+    return *random;
 }
 
 Routine ViewerController::Watch() {
@@ -37,12 +41,13 @@ Routine ViewerController::Watch() {
     if (const Ref<ClipPlayer> player = GetComponent<ClipPlayer>(); player && player->Has(clip)) player->Play(clip);
 }
 
-ViewerController::Strategy ViewerController::PickClip() const {
+ViewerController::Strategy ViewerController::PickClip() {
     using enum Strategy;
     if (onlySit) {
-        return Man() ? AnyOf({cheersit_01, cheersit_02, cheersit_03, watchsit_01}) : AnyOf({cheersit_01, watchsit_01});
+        return Man() ? AnyOf(Random(), {cheersit_01, cheersit_02, cheersit_03, watchsit_01})
+                     : AnyOf(Random(), {cheersit_01, watchsit_01});
     }
-    return AnyOf({cheerstand_01, Man() ? cheerstand_02 : watchstand_01});
+    return AnyOf(Random(), {cheerstand_01, Man() ? cheerstand_02 : watchstand_01});
 }
 
 } // namespace Zembra::Korvan

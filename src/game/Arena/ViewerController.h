@@ -1,10 +1,14 @@
 #pragma once
 
+#include "game/Arena/HallRandom.h"
 #include "host/scene/Component.h"
+
+#include <optional>
 
 namespace Zembra::Korvan {
 
-/// A spectator. He takes up one clip that suits him, at random, and keeps to it for the rest of the scene.
+/// A spectator. He takes up one clip that suits him, at random, and keeps to it for the rest of the scene. His
+/// chances are the hall's own, not the fight's.
 class ViewerController : public Component {
 public:
     /// Named like the clips.
@@ -39,9 +43,11 @@ public:
 private:
     void OnStart() override { StartRoutine(Watch()); }
     Routine Watch();
-    Strategy PickClip() const;
+    Strategy PickClip();
+    HallRandom& Random();
 
     float animationTime = 0;
+    std::optional<HallRandom> random; ///< Seeded where and when he first draws.
 };
 
 } // namespace Zembra::Korvan

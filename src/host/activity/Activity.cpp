@@ -1,24 +1,29 @@
 #include "host/activity/Activity.h"
 
 #include "host/core/Scoped.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/World.h"
 #include "host/time/Time.h"
 #include "host/ui/Overlays.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 
 namespace Zembra::inline Host {
 namespace {
 
 /// A desktop has no adverts, network, start-up cover or notifications. A break in the corner stands in for a rewarded
-/// video and, like a phone's video, is not always ready: it comes again some minutes after the last one closed.
+/// video and, like a phone's video, is not always ready: it comes again some minutes after the last one closed, also
+/// when the game has been closed and started again in between.
 class DesktopActivity : public Activity {
 public:
     /// The settings of the break.
     static constexpr float breakSeconds = 30;
     static constexpr std::chrono::minutes readyAgainAfter{5};
+    /// The preference that holds when the last break closed, in whole seconds of the wall clock.
+    static constexpr const char* lastClosedKey = "CornerBreakClosed";
 
     Json Call(std::string_view method, const std::vector<Json>& arguments) override {
         const auto is = [method](auto... names) { return ((method == names) || ...); };
@@ -43,6 +48,8 @@ public:
     }
 
     void Step() override {
+        // One that a closed game left waiting is announced when it comes.
+        if (std::exchange(isFirstStep, false)) breaks->isReadySent = IsVideoReady();
         if (!breaks->isReadySent && IsVideoReady()) {
             breaks->isReadySent = true;
             Send("VideoAdsReadyCallBack", "");
@@ -51,15 +58,28 @@ public:
 
 private:
     struct Breaks {
-        std::optional<Time::WallTime> lastClosed;
-        bool isReadySent = true; ///< The first is ready from the start.
+        bool isReadySent = true;
     };
 
+    static std::optional<Time::WallTime> LastClosed() {
+        const std::string stored = Prefs::GetString(lastClosedKey);
+        long long seconds = 0;
+        const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), seconds);
+        if (stored.empty() || error != std::errc() || end != stored.data() + stored.size()) return std::nullopt;
+        return Time::WallTime(std::chrono::seconds(seconds));
+    }
+
+    static void StoreClosed() {
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(Time::Wall()).time_since_epoch().count();
+        Prefs::SetString(lastClosedKey, std::to_string(seconds));
+    }
+
     /// A wall clock set back also makes it ready.
-    bool IsVideoReady() const {
+    static bool IsVideoReady() {
         if (Overlays::IsCardShown()) return false;
         const Time::WallTime now = Time::Wall();
-        return !breaks->lastClosed || now >= *breaks->lastClosed + readyAgainAfter || now < *breaks->lastClosed;
+        const std::optional<Time::WallTime> lastClosed = LastClosed();
+        return !lastClosed || now >= *lastClosed + readyAgainAfter || now < *lastClosed;
     }
 
     /// One that is not ready does not show, as on a phone.
@@ -67,13 +87,14 @@ private:
         if (!IsVideoReady()) return;
         Overlays::ShowCard("Corner break", "Catch your breath. Your reward is on its way.", breakSeconds,
                            [breaks = breaks] {
-                               breaks->lastClosed = Time::Wall();
+                               StoreClosed();
                                breaks->isReadySent = false;
                                Send("VideoAdsClosedCallBack", "");
                            });
     }
 
     std::shared_ptr<Breaks> breaks = std::make_shared<Breaks>();
+    bool isFirstStep = true;
     static constexpr auto dropped = std::to_array<std::string_view>(
         {"internalShowFullScreenSmall", "internalShowFeatureView", "internalShowFeatureView_left",
          "internalShowFeatureView_right", "internalHideFeatureView", "internalShowAdsInterstitial",

@@ -18,6 +18,9 @@ public:
     Signal<bool> pressed; ///< True when the first finger lands; false when the last lifts, wherever and however.
     Signal<Vec2> dragged; ///< The finger's movement, in units, once it has left the place where it landed.
     Signal<> clicked;     ///< After a release on it, unless the finger dragged something.
+    /// A turn of the mouse wheel over it or a part of it, in notches (away from the player is positive), where no
+    /// scroll panel takes the turn.
+    Signal<float> wheeled;
 
     bool IsPressed() const { return fingers > 0; }
 

@@ -57,12 +57,19 @@ void PressBackButton() {
     chosen->clicked();
 }
 
-/// The wheel scrolls the list under the pointer.
+/// The wheel scrolls the list under the pointer, or tells the nearest hit area that hears it, such as a carousel's.
 void TurnWheel(const WheelEvent& event) {
     if (SceneLoader::IsLoading()) return;
     const Ref<HitArea> area = HitAt(event.position);
-    const Ref<ScrollPanel> panel = area ? area->Owner().GetComponentInParents<ScrollPanel>() : nullptr;
-    if (panel) panel->Wheel(event.notches);
+    if (!area) return;
+    if (const Ref<ScrollPanel> panel = area->Owner().GetComponentInParents<ScrollPanel>())
+        return panel->Wheel(event.notches);
+    Ref<HitArea> hearer = area;
+    while (hearer && hearer->wheeled.IsEmpty()) {
+        const Ref<SceneObject> parent = hearer->Owner().Parent();
+        hearer = parent ? parent->GetComponentInParents<HitArea>() : nullptr;
+    }
+    if (hearer) hearer->wheeled(event.notches);
 }
 
 /// Paints each camera's widgets in its turn, from one survey for the frame.

@@ -38,6 +38,7 @@ void AbsUIGallery::OnCreate() {
     const Ref<HitArea> area = Owner().GetOrAddComponent<HitArea>();
     area->pressed.Add({this, &AbsUIGallery::OnPress});
     area->dragged.Add({this, &AbsUIGallery::OnDrag});
+    area->wheeled.Add({this, &AbsUIGallery::OnWheel});
     InitPanel();
 }
 
@@ -169,6 +170,14 @@ void AbsUIGallery::OnPress(bool pressed) {
     } else {
         ScrollToNearest();
     }
+}
+
+void AbsUIGallery::OnWheel(float notches) {
+    wheelTurned += notches;
+    const int pages = static_cast<int>(wheelTurned);
+    if (pages == 0) return;
+    wheelTurned -= static_cast<float>(pages);
+    ScrollTo(currentIndex - pages);
 }
 
 void AbsUIGallery::ScrollTo(int index) {

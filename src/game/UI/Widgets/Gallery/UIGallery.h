@@ -58,6 +58,8 @@ public:
 
     void OnPress(bool pressed);
     void OnDrag(Vec2 delta) { ScrollBy(-delta); }
+    /// A page for each whole notch, as a drag would turn it: away from the player goes back.
+    void OnWheel(float notches);
 
     float Width() const;
     float Height() const;
@@ -98,7 +100,8 @@ private:
     bool first = true;
     Vec2 pressPosition{0}; ///< Scrolled since the last press.
     int pressIndex = 0;
-    Vec2 screenSize{0}; ///< In the last frame.
+    float wheelTurned = 0; ///< Notches that have not yet made a whole page.
+    Vec2 screenSize{0};    ///< In the last frame.
 };
 
 class UIGallery : public AbsUIGallery {};

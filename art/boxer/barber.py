@@ -25,6 +25,14 @@ class Style:
     density: Callable = None  # For hair through which the skin shows: from 0 to 1.
 
 
+def fitted(style, face):
+    """A style drawn on the plan of the heads, stretched as `face` stretches the plan."""
+    def on_plan(function):
+        return function and (lambda p: function(face.warp(p)))
+
+    return Style(*map(on_plan, (style.shape, style.outline, style.strands, style.density)))
+
+
 def grow(style, scalp, low, high, voxel, count, texture_size):
     """The mesh and the texture of a style on the field `scalp`, within a box."""
     def solid(p):

@@ -15,17 +15,21 @@ class Looks:
     body: Body
     layers: dict  # Kind, then id: the layer's image.
     faces: dict  # Id: the mesh, and its texture for each skin tone.
-    hair: dict  # Id: the mesh and its texture.
+    hair: dict  # Face, then id: the mesh and its texture.
     whiskers: dict  # Face, then id: the mesh and its texture.
 
 
 def build():
     with ProcessPoolExecutor(_WORKERS) as pool:
-        dressed, styles = pool.submit(_dressed_body), pool.submit(hair.models)
+        dressed = pool.submit(_dressed_body)
         faces = pool.map(portraiture.model, head.FACES.values())
+        styles = pool.map(hair.models, head.FACES.values())
         beards = pool.map(whiskers.models, head.FACES.values())
-        return Looks(*dressed.result(), _on_body(dict(zip(head.FACES, faces))), _on_body(styles.result()),
-                     dict(zip(head.FACES, map(_on_body, beards))))
+        body, layers = dressed.result()
+        faces = [portraiture.matched_to_body(face, model, body, layers["Skin"])
+                 for face, model in zip(head.FACES.values(), faces)]
+        return Looks(body, layers, _on_body(dict(zip(head.FACES, faces))),
+                     *({face: _on_body(models) for face, models in zip(head.FACES, kind)} for kind in (styles, beards)))
 
 
 def _dressed_body():

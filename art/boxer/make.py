@@ -46,11 +46,12 @@ def _write_head_piece(name, mesh, scale=1):
     return f"Models/Head/{name}#0"
 
 
-def _write_hair(name, mesh, texture):
-    """Returns the fields of the renderer that shows it."""
+def _write_hair(face, style, mesh, texture):
+    """Returns the fields of the renderer that shows a style of hair on a face."""
+    name = f"{face}_{style}"
     save(texture, CONTENT / f"Textures/Hair/{name}.png")
     _write_json(f"Materials/Hair/{name}", {**_HAIR_FINISH, "_MainTex": f"Textures/Hair/{name}"})
-    return {"mesh": _write_head_piece(name, mesh, _ENLARGED.get(name, 1)), "material": f"Materials/Hair/{name}"}
+    return {"mesh": _write_head_piece(name, mesh, _ENLARGED.get(style, 1)), "material": f"Materials/Hair/{name}"}
 
 
 def _write_heads(looks):
@@ -58,13 +59,13 @@ def _write_heads(looks):
         _write_json(f"Prefabs/Boxer/{path}", {"components": {"MeshRenderer": renderer}})
 
     shaved = {f"{kind}_01": {"material": "Materials/transparent"} for kind in ("Hair", "Beard", "Moustache")}
-    hair = {name: _write_hair(name, *model) for name, model in looks.hair.items()}
     for face, (mesh, textures) in looks.faces.items():
         template(f"Face/{face}", {"mesh": _write_head_piece(face, mesh), "material": "Materials/boxer_face_high"})
         for tone, texture in textures.items():
             save(texture, CONTENT / f"Textures/Face/{face}/{tone}.jpg")
-        whiskers = {name: _write_hair(f"{face}_{name}", *model) for name, model in looks.whiskers[face].items()}
-        for name, renderer in {**shaved, **hair, **whiskers}.items():
+        fitted = {name: _write_hair(face, name, *model)
+                  for models in (looks.hair[face], looks.whiskers[face]) for name, model in models.items()}
+        for name, renderer in {**shaved, **fitted}.items():
             template(f"{face}/{name.split('_')[0]}/{name}", renderer)
 
 
@@ -77,7 +78,9 @@ def _write_sprites(path, sprites):
 def write(looks):
     _write_body(looks)
     _write_heads(looks)
-    _write_sprites("UI/Public_05", pictures.icons(looks))
+    icons = dict(pictures.icons(looks))
+    _write_sprites("UI/Public_05", icons.items())
+    _write_sprites("UI/Public_07", pictures.wardrobe(icons))
     _write_sprites("UI/Public_09", pictures.portraits(looks))
 
 

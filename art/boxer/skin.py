@@ -3,6 +3,7 @@ import numpy as np
 from PIL import Image
 
 from boxer import cloth, gear
+from boxer.marks import MARKS, definition, painted
 from boxer.painting import coat, rgb
 from boxer.sculpt import bell, curve, mirrored, noise
 from common.maths import length, ramp
@@ -51,11 +52,16 @@ def _wrapped_fist(texels, tone):
 
 def layers(body):
     """The skin layer of each tone. It is opaque all over, as the first layer must be."""
-    light = {part: lightness(body.texels[part], body.field) for part in ("upper_body", "leg")}
+    parts = ("upper_body", "leg")
+    light = {part: lightness(body.texels[part], body.field) for part in parts}
     nipples = bell(length((mirrored(body.texels["upper_body"].p) - _NIPPLE) * (1, 1.25, .4)) ** 2, .00013)
-    for tone, (_, shadow, _, _) in TONES.items():
+    for tone, (_, shadow, _, highlight) in TONES.items():
+        marks = MARKS[tone]
         image = Image.new("RGBA", (body.size, body.size), shadow)
-        image.alpha_composite(body.layer("upper_body", flushed(tinted(tone, light["upper_body"]), nipples)))
-        image.alpha_composite(body.layer("leg", tinted(tone, light["leg"])))
+        for part in parts:
+            texels = body.texels[part]
+            colours = tinted(tone, light[part] + definition(texels, marks))
+            colours = flushed(colours, nipples) if part == "upper_body" else colours
+            image.alpha_composite(body.layer(part, painted(colours, texels.p, marks, highlight)))
         image.alpha_composite(body.layer("glove", _wrapped_fist(body.texels["glove"], tone)))
         yield tone, image

@@ -1,7 +1,8 @@
-"""Beards and moustaches, fitted to each face, in the head's centimetres. Number 1 of either is clean-shaven."""
+"""Beards and moustaches, drawn on the plan of each face in its centimetres, then fitted to the head. Number 1 of
+either is clean-shaven."""
 import numpy as np
 
-from boxer.barber import FILM, Style, grow
+from boxer.barber import FILM, Style, fitted, grow
 from boxer.head import MOUTH_Y
 from boxer.sculpt import blend, curve, ellipsoid, mirrored, noise, strand, trim
 from common.maths import ramp
@@ -38,7 +39,7 @@ def _style(face, outline, thickness, strands, locks=(), density=None):
     def shape(p):
         tufts = 1 + .28 * noise(np.arctan2(p[:, 0], p[:, 2]) * 14, p[:, 1] * .3)
         depth = thickness * tufts * ramp(outline(p), .15, -.35 - thickness) * ramp(p[:, 1], 9, 2.5)
-        coat = face.features(p) - FILM - depth
+        coat = face.plan_features(p) - FILM - depth
         return blend(coat, loose(p), .35) if locks else coat
 
     return Style(shape, (lambda p: np.minimum(outline(p), loose(p) - .45)) if locks else outline, strands, density)
@@ -69,8 +70,14 @@ def _beards(face):
 def _moustaches(face):
     lip, corner, z = MOUTH_Y + 1.55, face.mouth, 11.3
 
-    def moustache(thickness, *knots, locks=()):
-        return _style(face, lambda p: _drawn(p, *knots), thickness, _combed_out, locks)
+    def moustache(thickness, *knots, locks=(), strands=_combed_out):
+        return _style(face, lambda p: _drawn(p, *knots), thickness, strands, locks)
+
+    # The walrus hangs from under the nose over the whole mouth in thick locks, each a little fuller in the middle.
+    walrus = [[(x, lip + .35, z - .1 - x * x * .09, .55), (x * 1.12 + .1, lip - .7, z + .45 - x * x * .1, .72),
+               (x * 1.22 + .15, lip - 1.8 - drop * .6, z + .35 - x * x * .12, .5),
+               (x * 1.3 + .25, lip - 2.5 - drop, z - .05 - x * x * .12, .12)]
+              for x, drop in ((.3, .35), (.95, 0), (1.6, .45), (2.2, .1), (2.75, .55), (3.1, .3))]
 
     middle = (.45, lip, .62), (1.7, lip - .15, .64)
     return [moustache(.35, *middle, (corner + .5, lip - .9, .28)),
@@ -80,9 +87,8 @@ def _moustaches(face):
             moustache(.3, *middle, (corner - .4, lip - .4, .3), locks=[[
                 (.5, lip, z, .5), (2, lip - .4, z - .1, .62), (3.8, lip - .4, z - .7, .4), (4.8, lip + .5, z - 1, .25),
                 (4.4, lip + 1.3, z - 1, .14)]]),
-            moustache(.5, *middle, (corner, lip - .7, .5), locks=[
-                [(x, lip + .2 - x * .1, z - x * .25, .5), (x * 1.3, lip - .6 - x * .12, z + .5 - x * .3, .6),
-                 (x * 1.5, lip - 1.7 - x * .25, z + .4 - x * .36, .18)] for x in (.35, 1.05, 1.75, 2.4)]),
+            moustache(.8, (.45, lip + .3, .9), (1.9, lip - .1, 1), (corner + .6, lip - 1.2, .85), locks=walrus,
+                      strands=_combed_down),
             moustache(.25, (.6, lip - .1, .35), (1.7, lip - .2, .35), (corner, lip - .7, .3), locks=[[
                 (1.4, lip - .2, z - .2, .35), (corner + .4, lip - 1, z - .6, .45), (corner + .8, -1.5, z - .5, .4),
                 (corner + .5, -5.5, z - .2, .16)]])]
@@ -90,7 +96,7 @@ def _moustaches(face):
 
 def models(face):
     """The mesh and the texture of each beard and moustache, by its id."""
-    kinds = (("Beard", _beards(face), (-9.5, -11.5, -1), (9.5, 10, 14), .16, 1800, 384),
-             ("Moustache", _moustaches(face), (-6, -6.5, 6), (6, 5.5, 13.5), .08, 900, 256))
-    return {f"{kind}_{number:02}": grow(style, face.features, *meshing)
+    kinds = (("Beard", _beards(face), (-10.5, -14.5, -2), (10.5, 10.5, 15), .16, 1800, 384),
+             ("Moustache", _moustaches(face), (-7, -9, 5.5), (7, 6, 14.5), .08, 900, 256))
+    return {f"{kind}_{number:02}": grow(fitted(style, face), face.features, *meshing)
             for kind, styles, *meshing in kinds for number, style in enumerate(styles, 2)}

@@ -108,7 +108,7 @@ def _pivot(side, turn, lift=0):
 
 JAB_LOAD = LEFT.but(hips=(0.015, 0.895, -0.02), pelvis=(7, -30, 0), chest=(19, -22, 2), head=(12, -6, -2))
 JAB = LEFT.but(hips=(0.0, 0.905, -0.05), pelvis=(8, -48, 0), chest=(12, -54, -4), head=(11, -12, -5),
-               l_fist=At(0.02, 1.59, 0.908), l_elbow=(0.6, -1, -0.3), l_twist=65, **_pivot("l", 6))
+               l_fist=At(0.02, 1.59, 0.904), l_elbow=(0.6, -1, -0.3), l_twist=65, **_pivot("l", 6))
 LOW_JAB = JAB.but(hips=(-0.02, 0.80, -0.05), pelvis=(12, -46, 0), chest=(24, -48, -10), head=(10, -10, -8),
                   l_fist=At(0.02, 1.19, 0.985))
 
@@ -139,7 +139,7 @@ LEFT_UPPERCUT = (
     LEFT.but(hips=(0.04, 0.84, 0.06), pelvis=(9, -36, 0), chest=(18, -26, 6), head=(8, -4, 2),
              l_fist=At(0.12, 1.26, 0.74), l_elbow=(0.2, -1, -0.3), l_twist=-25, **_pivot("l", 10, 8)),
     LEFT.but(hips=(0.0, 0.93, 0.12), pelvis=(3, -52, 0), chest=(8, -58, -6), head=(4, -10, -5),
-             l_fist=At(0.02, 1.545, 0.871), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_pivot("l", 34, 14)))
+             l_fist=At(0.02, 1.545, 0.866), l_elbow=(0.3, -1, 0.2), l_twist=-35, **_pivot("l", 34, 14)))
 RIGHT_UPPERCUT = (
     RIGHT.but(hips=(-0.07, 0.80, -0.04), pelvis=(12, -46, 0), chest=(23, -50, -14), head=(6, -8, -6),
               r_fist=(-0.29, 1.19, 0.24), r_elbow=(-0.3, -0.5, -1), r_twist=-40),

@@ -5,7 +5,7 @@ from .palette import BLUE, GOLD, GREEN, INK, ORANGE, RED, SILVER, WHITE
 from .shapes import box, oval, polygon, spikes
 from .sprite import icon
 from .svg import fill, line, place, stencil, text
-from .wardrobe import portrait
+from .bust import portrait
 
 CHECK = "M14 52L39 76L87 24"
 CHEVRON = "M34 14L68 50L34 86"

@@ -5,11 +5,10 @@ Usage: python3 -m interface.make [TEXT...]   With texts, only what has one of th
 
 import sys
 
-from . import (achievements, career, controls, glyphs, help_pages, hud, lettering, overlays, posters, shop, skills,
-               wardrobe)
+from . import achievements, career, controls, glyphs, help_pages, hud, lettering, overlays, posters, shop, skills
 from .sprite import write_atlases
 
-SHEETS = (controls, glyphs, lettering, hud, overlays, skills, shop, career, wardrobe, achievements, help_pages)
+SHEETS = (controls, glyphs, lettering, hud, overlays, skills, shop, career, achievements, help_pages)
 
 
 def main(texts):

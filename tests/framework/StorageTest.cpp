@@ -206,6 +206,38 @@ TEST_F(Storage, AFailedTransactionUndoesItsOwnWritesOnly) {
     EXPECT_THAT(Entries(), ElementsAre("outer=0"));
 }
 
+TEST_F(Storage, AnAttachedFileIsCommittedWithTheMainOneOrNotAtAll) {
+    const std::string other = dataFolder.Path() + "/other.db";
+    orm.CreateTable<Entry>();
+    orm.Attach(other, "other");
+    orm.Execute("CREATE TABLE other.Marks (Name TEXT)");
+    const auto trade = [&](const char* name) {
+        orm.Transact([&] {
+            orm.Insert(Entry(name));
+            orm.Execute(std::string("INSERT INTO other.Marks VALUES ('") + name + "')");
+        });
+    };
+    const auto marks = [&] {
+        SqliteHelper reader;
+        reader.OpenConnection("URI=file:" + other);
+        return reader.ExecuteScalar("SELECT group_concat(Name) FROM Marks").value_or("");
+    };
+
+    trade("both");
+    // With a folder in the way of its journal, the attached file cannot be written: the main file is not written
+    // either.
+    std::filesystem::create_directory(other + "-journal");
+    EXPECT_THROW(trade("neither"), SqliteException);
+    std::filesystem::remove(other + "-journal");
+    Reopen();
+    EXPECT_THAT(Entries(), ElementsAre("both=0"));
+    EXPECT_EQ(marks(), "both");
+
+    trade("again");
+    EXPECT_THAT(Entries(), ElementsAre("both=0", "again=0"));
+    EXPECT_EQ(marks(), "both,again");
+}
+
 TEST_F(Storage, ThreadsTakeTurns) {
     Seed(R"({"UID":"n"})");
     const auto count = [&] {

@@ -2,11 +2,14 @@
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/Data/RowLists.h"
 #include "game/Stores/KorvanStore.h"
 #include "game/UI/Selector/UIPlayerSelector.h"
 #include "host/core/Files.h"
+
 #include "support/SceneChange.h"
+#include <filesystem>
 
 namespace Zembra::Korvan {
 namespace {
@@ -67,7 +70,7 @@ TEST_F(Purchases, APurchaseThatCannotBeStoredTakesNoMoney) {
     db.DropTable(*ring);
     EXPECT_ANY_THROW(db.Buy(Priced(*ring, 10), this));
     store.Buy(*ring, this);
-    EXPECT_EQ(trace, "Fail ");
+    EXPECT_EQ(trace, "CurrencyUpdate CurrencyUpdate Fail ") << "each refusal has the balances shown again";
     EXPECT_EQ(db.GetBucks(), 10);
     EXPECT_TRUE(ring->Locked);
     EXPECT_EQ(TakeFaults().size(), 1U);
@@ -93,13 +96,54 @@ TEST_F(Purchases, ABoughtBoxerIsUnlockedInWhicheverSelectorIsThere) {
     }
 }
 
-TEST_F(Purchases, ASpecialsEffectIsOnTheDiskBeforeItsPayment) {
-    std::string prefsWhenPaid;
-    EventManager::GetInstance().Register<StoreEvent>(
-        [&](const StoreEvent&) { prefsWhenPaid = Files::Read(dataFolder.Path() + "/prefs.json").value_or(""); });
-    store.Buy(Priced(*db.GetProps("ShopSpecial_04"), 10), this);
-    EXPECT_EQ(db.GetBucks(), 0);
-    EXPECT_NE(prefsWhenPaid.find("coef_play_reward"), std::string::npos);
+TEST_F(Purchases, ASpecialAndItsPaymentAreStoredTogetherOrNotAtAll) {
+    // A folder in place of a journal keeps that file from being written.
+    for (const char* blocked : {"korvan.db-journal", "prefs.db-journal", ""}) {
+        SCOPED_TRACE(blocked);
+        const std::string journal = dataFolder.Path() + "/" + blocked;
+        const std::shared_ptr<Props> special = KorvanSqlite::GetInstance().GetProps("ShopSpecial_04");
+        special->NumCurrency = 10;
+        KorvanSqlite::GetInstance().SetBucks(10);
+        trace.clear();
+        if (*blocked) std::filesystem::create_directory(journal);
+        KorvanStore::GetInstance().Buy(*special, this);
+        if (*blocked) std::filesystem::remove(journal);
+        Restart();
+        const bool isBought = !*blocked;
+        EXPECT_THAT(trace, ::testing::EndsWith(isBought ? "Success " : "Fail "));
+        EXPECT_EQ(KorvanSqlite::GetInstance().GetBucks(), isBought ? 0 : 10);
+        EXPECT_EQ(KorvanPref::GetInstance().coefPlayReward.Get(), isBought ? 2 : 1);
+        EXPECT_EQ(KorvanSqlite::GetInstance().Own("ShopSpecial_04"), isBought);
+        TakeFaults();
+    }
+}
+
+TEST_F(Purchases, APaymentMayHoldAnotherButNoPlainTransactionMayHoldOne) {
+    // A plain transaction's commit would come after the payment's preferences had been counted as stored.
+    EXPECT_THROW(db.Transact([&] { Purchase::Settle(db, [] {}); }), std::logic_error);
+    const auto nested = [](bool fails) {
+        KorvanSqlite& database = KorvanSqlite::GetInstance(); // A restart makes another.
+        Purchase::Settle(database, [&] {
+            Prefs::SetInt("outer", 1);
+            try {
+                Purchase::Settle(database, [&] {
+                    Prefs::SetInt("inner", 1);
+                    database.SetCoins(1);
+                    if (fails) throw std::runtime_error("refused");
+                });
+            } catch (const std::runtime_error&) {
+            }
+        });
+    };
+    nested(true);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("outer"), 1);
+    EXPECT_FALSE(Prefs::Has("inner"));
+    EXPECT_NE(KorvanSqlite::GetInstance().GetCoins(), 1);
+    nested(false);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inner"), 1);
+    EXPECT_EQ(KorvanSqlite::GetInstance().GetCoins(), 1);
 }
 
 TEST_F(Purchases, EverySpecialIsAnItemThatIsBoughtOnce) {

@@ -73,6 +73,29 @@ TEST_F(ResultBoard, ACareerWinIsBookedOnceHoweverOftenThePlayerPresses) {
     });
 }
 
+// A player who closes the game on the board keeps the win that he has been paid for, and cannot be paid for it again.
+TEST_F(ResultBoard, ACareerWinIsStoredWithItsPrizeAsTheBoardAppears) {
+    const Shared<int> coins;
+    const auto withPurse = [](KorvanPlayingSceneParam& bout) {
+        InTheCareer(bout);
+        bout.player2Info->boxer->AwardCoins = 100;
+    };
+    Fight({.arrange = withPurse}, [&] {
+        const int before = Database().GetCoins();
+        KnockOpponentOut();
+        WaitForBoard();
+        *coins = Database().GetCoins();
+        EXPECT_EQ(*coins, before + 100);
+        EXPECT_EQ(Database().GetPlayer()->Win, 1);
+        EXPECT_EQ(CareerManager(Database().GetCareers().front()).NextOpponentIndex(), 1);
+    });
+    Launch({}, [&] {
+        EXPECT_EQ(Database().GetCoins(), *coins);
+        EXPECT_EQ(Database().GetPlayer()->Win, 1);
+        EXPECT_EQ(CareerManager(Database().GetCareers().front()).NextOpponentIndex(), 1);
+    });
+}
+
 TEST_F(ResultBoard, GoingTheDistancePaysNothingAndTheSameOpponentIsNext) {
     Fight({.roundSeconds = 2, .arrange = InTheCareer}, [&] {
         WaitUntil("the verdict", [] { return TextOf("result") == "Player LOSE!!!"; });

@@ -144,6 +144,23 @@ TEST_F(Rewards, TheOfferCostsTwentyBucksAndIsThenGone) {
     });
 }
 
+TEST_F(Rewards, TheOfferSellsNothingThatThePlayerOwnsAlready) {
+    const auto ownAll = [] {
+        for (const char* id : {"Gloves_07", "Trunks_07", "Shoes_04"}) {
+            const std::shared_ptr<Props> item = Db().GetProps(id);
+            item->Own = true;
+            Db().Update(item);
+        }
+        Db().SetBucks(20);
+    };
+    Launch(Veteran("", ownAll), [&] {
+        ReachMenu();
+        Press({"btn_mm_limited", "btnbuylimited"});
+        EXPECT_EQ(Balances(), "500 20");
+        EXPECT_FALSE(CanPress("btn_mm_limited"));
+    });
+}
+
 TEST_F(Rewards, TheOfferRunsOutAfterTwoDays) {
     Return(0h, [&] { ReachMenu(); });
     Return(47h + 59min, [&] {

@@ -5,6 +5,7 @@
 #include "host/core/Files.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
+#include "trial/FullDiskSweep.h"
 #include "trial/Trial.h"
 #include "trial/WrongState.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.json"};
+constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.db"};
 constexpr const char *doubleRewards = "Props000/btn101", *gymVip = "Props002/btn101";
 
 void Require(bool holds, const std::string& complaint) {
@@ -96,7 +97,7 @@ public:
             seat.game->Open();
             AwaitNotice(seat, file);
             Shot();
-            if (file != "prefs.json") return GoShopping(seat);
+            if (file != "prefs.db") return GoShopping(seat);
             seat.WaitForScene(R::Scene::KorvanPlaying); // He is taught again.
             Require(KorvanPref::GetInstance().coefTrainingTimes == 2, "A special that he has bought does nothing.");
         });
@@ -179,8 +180,11 @@ private:
 Trial DeclareDamage(CLI::App& command) {
     const auto shots = std::make_shared<std::string>();
     command.add_option("--shots", *shots, "Save a picture of each notice in this folder")->type_name("DIR");
+    const auto sweep = std::make_shared<SweepOptions>(SweepOptions{.atEveryWrite = false});
+    command.add_option("--step", sweep->step, "Bytes between the full disks tried with a purchase (default 4096)");
+    command.add_flag("--every-write", sweep->atEveryWrite, "Also try a full disk at the end of each write");
 
-    return [shots] {
+    return [shots, sweep] {
         int failures = 0;
         const auto attempt = [&](const std::string& name, const std::function<void(Mishap&)>& befall) {
             try {
@@ -200,6 +204,7 @@ Trial DeclareDamage(CLI::App& command) {
         attempt("read-only folder at the start", &Mishap::RefuseWritesAtStart<ReadOnlyFolder>);
         attempt("read-only folder in play", &Mishap::RefuseWritesInPlay<ReadOnlyFolder>);
         for (const WrongState& wrong : WrongStates()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
+        failures += SweepFullDisk(*sweep);
         return failures == 0 ? 0 : 1;
     };
 }

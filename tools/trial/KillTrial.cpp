@@ -1,9 +1,15 @@
 // Kills the game while it stores something, and looks at what the next start finds: see docs/trials.md.
 
+#include "framework/Events/EventManager.h"
+#include "game/Achievements/KorvanAchievement.h"
+#include "game/Boxer/BoxerController.h"
 #include "game/Career/CareerManager.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Game/GameEvent.h"
+#include "game/Game/GameManager.h"
+#include "game/Game/KorvanGameInfo.h"
 #include "game/Utils/R.h"
 #include "host/core/Notices.h"
 #include "players/Census.h"
@@ -13,6 +19,8 @@
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -25,11 +33,72 @@ namespace {
 
 using Duration = std::chrono::nanoseconds;
 
+/// Preferences that every launch changes of itself: its date, its count, and what it reckons from the clock.
+constexpr std::string_view changedByEveryLaunch[] = {PrefKeys::welecomeback, PrefKeys::energytime,
+                                                     "Zembra.Korvan.Achievements.KorvanAchievement__openTimes",
+                                                     "BonusCount", "BonusTime"};
+
+using StoredPrefs = std::map<std::string, std::string>;
+
+/// Preferences as lines of "key=literal", sorted, in a form that a launch can hand to the trial's own process.
+struct PrefsText {
+    static constexpr std::size_t room = 32 * 1024;
+    std::array<char, room> text{};
+
+    PrefsText() = default;
+    explicit PrefsText(const StoredPrefs& prefs) {
+        std::string lines;
+        for (const auto& [key, value] : prefs) lines += key + "=" + value + "\n";
+        if (lines.size() >= room) throw std::length_error("The preferences are too long to compare.");
+        std::ranges::copy(lines, text.begin());
+    }
+    bool operator==(const PrefsText&) const = default;
+
+    StoredPrefs Lines() const {
+        StoredPrefs prefs;
+        std::string_view rest(text.data());
+        while (!rest.empty()) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+            const std::size_t equals = line.find('=');
+            prefs[std::string(line.substr(0, equals))] = line.substr(equals + 1);
+        }
+        return prefs;
+    }
+};
+
+/// Every preference on the disk, as SQL literals, but those of `changedByEveryLaunch`.
+StoredPrefs ReadStoredPrefs() {
+    sqlite3* opened = nullptr;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(
+        sqlite3_open_v2(Prefs::File().c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK ? opened : nullptr,
+        sqlite3_close_v2);
+    if (!database) {
+        sqlite3_close_v2(opened);
+        throw std::runtime_error("prefs.db cannot be read");
+    }
+    StoredPrefs prefs;
+    const auto add = [](void* into, int, char** values, char**) {
+        if (std::ranges::find(changedByEveryLaunch, values[0]) == std::end(changedByEveryLaunch))
+            (*static_cast<StoredPrefs*>(into))[values[0]] = values[1] ? values[1] : "NULL";
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(database.get(), "SELECT Key, quote(Value) FROM Prefs", add, &prefs, &error) != SQLITE_OK) {
+        const std::string reason = error ? error : "?";
+        sqlite3_free(error);
+        if (reason.starts_with("no such table")) return {}; // Nothing has been stored yet.
+        throw std::runtime_error("prefs.db cannot be read: " + reason);
+    }
+    return prefs;
+}
+
 /// What the player has, as it is stored. No errand takes any of the goods away.
 struct Holdings {
     int coins = 0, bucks = 0;
     int items = 0, abilities = 0, rings = 0, boxers = 0, championships = 0, attributes = 0, slots = 0, energy = 0;
     int specialsAtWork = 0, bouts = 0, careerBouts = 0;
+    PrefsText prefs;
 
     auto Goods() const {
         return std::array{items, abilities, rings,          boxers, championships, attributes,
@@ -37,6 +106,20 @@ struct Holdings {
     }
     bool operator==(const Holdings&) const = default;
     std::string ToString() const { return fmt::format("{} {} | {}", coins, bucks, fmt::join(Goods(), " ")); }
+
+    /// The preferences in which these differ from `other`.
+    std::string PrefsBeside(const Holdings& other) const {
+        const StoredPrefs mine = prefs.Lines(), theirs = other.prefs.Lines();
+        std::vector<std::string> differences;
+        for (const auto& [key, value] : mine) {
+            const auto found = theirs.find(key);
+            if (found == theirs.end() || found->second != value) differences.push_back(key + "=" + value);
+        }
+        for (const auto& [key, value] : theirs) {
+            if (!mine.contains(key)) differences.push_back(key + " missing");
+        }
+        return fmt::format("{}", fmt::join(differences, ", "));
+    }
 };
 
 template <class Row, class Test>
@@ -62,7 +145,8 @@ Holdings ReadHoldings() {
             .specialsAtWork =
                 (pref.coefPlayReward > 1) + (pref.coefTrainingCost < 1) + pref.coefTrainingTimes + pref.energyMax,
             .bouts = player->Win + player->Lose,
-            .careerBouts = CareerManager(database.GetCareers().front()).NextOpponentIndex()};
+            .careerBouts = CareerManager(database.GetCareers().front()).NextOpponentIndex(),
+            .prefs = PrefsText(ReadStoredPrefs())};
 }
 
 void SpendEnergy(Seat& seat) {
@@ -70,22 +154,70 @@ void SpendEnergy(Seat& seat) {
     seat.game->RunFrame();
 }
 
+void ReachAchievement(Seat& seat) {
+    KorvanAchievement::GetInstance().oneGameSec = 300;
+    seat.game->Step(Seat::settlingSeconds);
+}
+
+/// The daily bonus is open, as it opens by itself, with the first day to claim.
+void ReachDailyBonus(Seat& seat) {
+    seat.Press("btn_mm_dailybonus");
+}
+
+void ReachTutorialGift(Seat& seat) {
+    for (const char* key : {PrefKeys::tutorialGiftTaken, PrefKeys::newtutorialProfile}) Prefs::Delete(key);
+    seat.game->RunFrame();
+}
+
+/// From the main menu to a career bout that the veteran has won, a moment before its result board appears.
+void ReachBoardOfWin(Seat& seat) {
+    for (const char* button : {"btn_mm_career", "career_next"}) seat.Press(button);
+    seat.WaitForScene(R::Scene::KorvanSelectBoxer);
+    seat.game->Step(Seat::settlingSeconds);
+    if (Seat::CanPress("ranknext")) seat.Press("ranknext");
+    seat.Click("fight01");
+    seat.WaitForScene(R::Scene::KorvanPlaying);
+    const auto isOver = std::make_shared<bool>(false);
+    EventManager::GetInstance().Register<GameEvent>([isOver](const GameEvent& event) {
+        if (event.eventType == GameEvent::GameOver) *isOver = true;
+    });
+    seat.WaitUntil("the bout", [] { return KorvanGameInfo::GetInstance().gameState == GameState::Playing; });
+    BoxerController& opponent = *KorvanGameInfo::GetInstance().player2BoxerController;
+    opponent.boxerInfo->SetCurrentHealth(0);
+    opponent.recoverScale = 0;
+    seat.WaitUntil("the bout's end", [&] { return *isOver; });
+    constexpr double margin = 1;
+    seat.game->Step(GameManager::TIME_TO_OVER - margin);
+}
+
+void AwaitBoard(Seat& seat) {
+    seat.WaitUntil("the result board", [] { return Seat::CanPress("btn100"); });
+}
+
 /// A veteran's way from the main menu to a button that stores something.
 struct Errand {
     const char* name;
     void (*prepare)(Seat&);
     std::vector<const char*> presses; ///< The last is that button. None for the first start, from an empty folder.
+    void (*store)(Seat&) = nullptr;   ///< In place of the last press, the frames that store it of themselves.
+    const char* startsIn = R::Scene::KorvanMainMenu; ///< The scene in which the next launch begins.
+
+    bool IsFirstStart() const { return presses.empty() && !store; }
 };
 
 const Errand errands[] = {
     {"first start", nullptr, {}},
-    {"career advance", Veteran::FightInCareer, {"btn100", "close_rate"}},
+    {"career advance", ReachBoardOfWin, {}, AwaitBoard},
+    {"achievement", ReachAchievement, {"btn_mm_achieve", "KorvanAchievementEvent000/btn_claim"}},
+    {"daily bonus", ReachDailyBonus, {"day1"}},
+    {"tutorial gift", ReachTutorialGift, {"btn_mm_profile", "btn_tutorialgift"}, nullptr, R::Scene::KorvanBoxer},
     {"double rewards", nullptr, {"btn12", "Props000/btn101"}},
     {"second slot", nullptr, {"btn_mm_gym", "ragepunch++", "btn_unlock"}},
     {"energy", SpendEnergy, {"btn_mm_quickplay", "btnenerger", "btnenergy"}},
     {"all skills", nullptr, {"btn12", "Props004/btn101"}},
     {"item", nullptr, {"btn_mm_profile", "beltframe02", "Props001/btn10"}},
     {"double energy", nullptr, {"btn12", "Props001/btn101"}},
+    {"gym pass", nullptr, {"btn12", "Props002/btn101"}},
     {"attribute point", nullptr, {"btn_mm_gym", "addexp04"}},
     {"rage punch", nullptr, {"btn_mm_gym", "skill01", "arrowright", "RagePunch001/btn31"}},
     {"ring", nullptr, {"btn_mm_quickplay", "arrows01r", "btn_ss_next", "btn_lockedring"}},
@@ -114,21 +246,30 @@ struct Witness {
 
 /// Runs the errand. Given a `killAfter`, the process dies that long after the step that stores has begun.
 void Run(const Errand& errand, Seat& seat, Witness& witness, std::optional<Duration> killAfter) {
-    if (!errand.presses.empty()) {
+    if (!errand.IsFirstStart()) {
         Veteran::Save(0);
         seat.game->Open();
         Veteran::ReachMenu(seat);
         if (errand.prepare) errand.prepare(seat);
-        for (const char* button : std::span(errand.presses).first(errand.presses.size() - 1)) seat.Press(button);
-        seat.WaitUntil(errand.presses.back(), [&] { return Seat::CanPress(errand.presses.back()); });
-        seat.game->Step(Seat::settlingSeconds);
-        seat.game->Down(Seat::Topmost(Driver::Look().buttons, errand.presses.back())->point);
+        const std::size_t walked = errand.store ? errand.presses.size() : errand.presses.size() - 1;
+        for (const char* button : std::span(errand.presses).first(walked)) seat.Press(button);
+        if (!errand.store) {
+            seat.WaitUntil(errand.presses.back(), [&] { return Seat::CanPress(errand.presses.back()); });
+            seat.game->Step(Seat::settlingSeconds);
+            seat.game->Down(Seat::Topmost(Driver::Look().buttons, errand.presses.back())->point);
+        }
         witness.before = ReadHoldings();
     }
 
     const auto start = std::chrono::steady_clock::now();
     if (killAfter) KillMeAfter(*killAfter);
-    errand.presses.empty() ? seat.game->Open() : seat.game->Up();
+    if (errand.IsFirstStart()) {
+        seat.game->Open();
+    } else if (errand.store) {
+        errand.store(seat);
+    } else {
+        seat.game->Up();
+    }
     witness.took = std::chrono::steady_clock::now() - start;
     witness.wasShown = true;
     while (killAfter) pause();
@@ -139,22 +280,25 @@ void Run(const Errand& errand, Seat& seat, Witness& witness, std::optional<Durat
 std::string Judge(const Errand& errand, Seat& seat, const Witness& whole, bool wasShown) {
     seat.game->Open();
     const Holdings found = ReadHoldings();
-    errand.presses.empty() ? seat.WaitForScene(R::Scene::KorvanPlaying) : Veteran::ReachMenu(seat);
+    if (errand.IsFirstStart()) {
+        seat.WaitForScene(R::Scene::KorvanPlaying);
+    } else if (errand.startsIn == std::string(R::Scene::KorvanMainMenu)) {
+        Veteran::ReachMenu(seat);
+    } else {
+        seat.WaitForScene(errand.startsIn);
+    }
     if (!Notices::All().empty()) throw std::runtime_error("The player was told: " + Notices::All().front());
 
     if (found == whole.after) return wasShown ? "all stored and shown" : "all stored";
-    const bool isPaid = found.coins != whole.before.coins || found.bucks != whole.before.bucks;
-    const bool hasLostNothing = std::ranges::equal(found.Goods(), whole.before.Goods(), std::greater_equal());
-    if (wasShown || isPaid || !hasLostNothing || found.bouts != whole.before.bouts) {
-        throw std::runtime_error(fmt::format("Found  {}\nbefore {}\nafter  {}", found.ToString(),
-                                             whole.before.ToString(), whole.after.ToString()));
-    }
-    return found == whole.before ? "nothing stored" : "goods stored, not yet paid";
+    if (found == whole.before && !wasShown) return "nothing stored";
+    throw std::runtime_error(fmt::format("Found  {}\nbefore {}\nafter  {}\nprefs beside before: {}\nbeside after: {}",
+                                         found.ToString(), whole.before.ToString(), whole.after.ToString(),
+                                         found.PrefsBeside(whole.before), found.PrefsBeside(whole.after)));
 }
 
 bool WasWriting(const std::string& folder) {
     return std::ranges::any_of(std::filesystem::directory_iterator(folder), [](const auto& file) {
-        return file.path().extension() == ".new" || file.path().extension() == ".db-journal";
+        return file.path().extension() == ".db-journal" || file.path().string().find("-mj") != std::string::npos;
     });
 }
 
@@ -163,8 +307,8 @@ Witness Rehearse(const Errand& errand, const TrialOptions& options) {
     const Shared<Witness> witness;
     if (options.PlayInOwnProcess([&](Seat& seat) { Run(errand, seat, *witness, std::nullopt); }) != 0 ||
         witness->before == witness->after) {
-        throw std::runtime_error(
-            fmt::format("The errand \"{}\" came to nothing: {}", errand.name, witness->after.ToString()));
+        throw std::runtime_error(fmt::format("The errand \"{}\" came to nothing: {} before {}", errand.name,
+                                             witness->after.ToString(), witness->before.ToString()));
     }
     return *witness;
 }

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.json"};
+constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.db"};
 /// Long enough for the first scene after the loading screen.
 constexpr double startSeconds = 10;
 

@@ -7,6 +7,7 @@
 #include "game/Data/KorvanMem.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/UI/Adapter/UIAchieveItemListAdapter.h"
 #include "game/UI/Adapter/UIDailyBonusAdapter.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
@@ -48,20 +49,20 @@ void DailyBonusShow::Run() {
 
 void DailyBonusReward::Run() {
     KorvanDailyBonus bonus;
-    const Rows<DailyBonus> days = KorvanSqlite::GetInstance().SelectAll<DailyBonus>();
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    const Rows<DailyBonus> days = db.SelectAll<DailyBonus>();
     if (index < 0) {
-        bonus.Reward();
+        Purchase::Claim(db, [&] { bonus.Reward(); });
     } else if (bonus.GetDailyState(index) == KorvanDailyBonus::DailyState::Available) {
         const DailyBonus& day = *days.at(static_cast<std::size_t>(index));
-        if (!day.Reward.empty())
-            Dev::Log::D(KorvanSqlite::GetInstance().Own(KorvanDailyBonus::gloves) ? "True" : "False");
+        if (!day.Reward.empty()) Dev::Log::D(db.Own(KorvanDailyBonus::gloves) ? "True" : "False");
         const auto gain = CurrencyOf(day);
-        bonus.RewardOne(index);
-        if (gain) {
+        if (Purchase::Claim(db, [&] { bonus.RewardOne(index); }) && gain) {
             EventManager::GetInstance().Post<CurrencyAnim::CurrencyAnimEvent>(
                 {{}, uiEvent->GetComponent<Anchor>(), gain->first, gain->second});
         }
     }
+    bonus.GetDailyStates(true); // A claim that could not be stored has been undone.
     const Ref<UIDailyBonusAdapter> view = goPool->FindComponent<UIDailyBonusAdapter>(dailyBonusHolder);
     view->Set(days);
     view->SetCount(&bonus);

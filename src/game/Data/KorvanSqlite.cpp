@@ -3,6 +3,7 @@
 #include "framework/Devs/Dev.h"
 #include "game/Data/RowLists.h"
 #include "host/core/Scoped.h"
+#include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -32,6 +33,7 @@ KorvanSqlite::KorvanSqlite() {
 }
 
 void KorvanSqlite::Init() {
+    if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
     SqliteOrmModel::Init();
     if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));

@@ -9,7 +9,8 @@
 
 namespace Zembra::Korvan {
 
-/// The game database, korvan.db: the content rows, and the player's progress in them.
+/// The game database, korvan.db: the content rows, and the player's progress in them. The preferences' file is
+/// attached to its connection as `PREFS_SCHEMA`, so that a payment stores both in one transaction (see `Purchase`).
 ///
 /// Every query reads its table afresh and answers new objects; a change is stored only by `Update` or `InsertOrUpdate`.
 /// A look-up that finds nothing answers null, unless it says otherwise. After `CloseConnection` the next use opens the
@@ -19,6 +20,7 @@ public:
     static constexpr const char* DB_NAME = "korvan.db";
     static constexpr const char* CURRENCY_COINS = "Coins";
     static constexpr const char* CURRENCY_BUCKS = "Bucks";
+    static constexpr const char* PREFS_SCHEMA = "prefs";
 
     /// The first call opens the file and seeds the tables that it lacks.
     static KorvanSqlite& GetInstance();
@@ -134,9 +136,10 @@ public:
 
     // Purchases (KorvanSqlitePurchases.cpp)
 
-    /// When the balance covers the price, these pay and store the row as the player's: both or, by throwing, neither.
-    /// Then they tell the listener, if there is one, and post a `StoreEvent`. They answer whether it was bought.
-    bool Buy(Props& prop, PropsListener* listener);
+    /// When the balance covers the price, these pay and store the row as the player's, with whatever `alsoStore`
+    /// writes: all or, by throwing, none. Then they tell the listener, if there is one, and post a `StoreEvent`. They
+    /// answer whether it was bought.
+    bool Buy(Props& prop, PropsListener* listener, const std::function<void()>& alsoStore = nullptr);
     bool Buy(Scene& ring, PropsListener* listener);
     /// Also refreshes the selection screen's lists.
     bool Buy(Boxer& boxer, PropsListener* listener);

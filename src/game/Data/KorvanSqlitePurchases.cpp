@@ -37,9 +37,9 @@ std::optional<int> BoxerThatComesWith(const Career& career) {
 
 // Each keeps a copy of the currency: a listener may drop the row.
 
-bool KorvanSqlite::Buy(Props& prop, PropsListener* listener) {
+bool KorvanSqlite::Buy(Props& prop, PropsListener* listener, const std::function<void()>& alsoStore) {
     const std::string currency = prop.Currency;
-    return Announce(Purchase::Pay(*this, currency, prop), currency, listener);
+    return Announce(Purchase::Pay(*this, currency, prop, alsoStore), currency, listener);
 }
 
 bool KorvanSqlite::Buy(Scene& ring, PropsListener* listener) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Stores/StoreEvent.h"
 #include "game/Career/CareerManager.h"
 #include "game/Data/KorvanSqlite.h"
 #include "host/prefs/Prefs.h"
@@ -19,13 +20,37 @@ void Grant(Row& row) {
     }
 }
 
-/// Runs `trade`, which pays and then grants goods, as one transaction. Goods that are preferences reach the disk ahead
-/// of the payment, so that a process which dies between the two files leaves the player with the goods.
+/// Runs `trade`, which pays and grants goods, rows and preferences alike, and marks what it has taken, as one
+/// transaction of korvan.db and prefs.db: a kill or a failed write leaves all of it or none. When it throws, the
+/// preferences are as they were, in memory too; the rows that it has changed in memory are the caller's to restore.
+/// A payment may hold another, but no plain transaction may hold a payment.
 inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
-    db.Transact([&] {
-        trade();
-        Prefs::Commit();
-    });
+    Prefs::Joined prefs;
+    if (prefs.IsOutermost() && db.IsTransacting()) throw std::logic_error("a payment inside a plain transaction");
+    try {
+        db.Transact([&] {
+            trade();
+            for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
+        });
+    } catch (...) {
+        if (prefs.IsOnDisk()) return prefs.Stored();
+        // The balances have been shown as the trade changed them.
+        if (prefs.IsOutermost()) StoreEvent::Post(StoreEventType::CurrencyUpdate);
+        throw;
+    }
+    prefs.Stored();
+}
+
+/// Settles what the player takes: a reward, a claim. False when it cannot be stored, of which the player has then been
+/// told, and nothing has changed.
+inline bool Claim(KorvanSqlite& db, const std::function<void()>& take) {
+    try {
+        Settle(db, take);
+        return true;
+    } catch (const SqliteException& error) {
+        if (!error.IsStorageFailure()) throw;
+        return false;
+    }
 }
 
 /// Takes the row's price from a balance and stores the row as the player's, together with whatever `alsoStore` writes.

@@ -2,8 +2,10 @@
 
 #include "framework/Devs/Dev.h"
 #include "framework/Events/EventManager.h"
+#include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/Global/KorvanTimer.h"
 #include "game/Stores/KorvanStore.h"
 #include "host/core/Log.h"
@@ -51,14 +53,21 @@ bool GymManager::PaymentEnough(const PaymentTraining& training) {
 }
 
 void GymManager::PayAndTraining(const std::shared_ptr<Player>& player, const PaymentTraining& training) {
+    const Player before = *player;
     for (const auto& [name, column] : trainedColumns) {
         if (name == training.trainingName) (*player).*column += training.trainingIncrease;
     }
     KorvanSqlite& db = KorvanSqlite::GetInstance();
-    db.Transact([&] {
-        db.InsertOrUpdate(player);
-        Pay(training);
-    });
+    try {
+        Purchase::Settle(db, [&] {
+            db.InsertOrUpdate(player);
+            Pay(training);
+            KorvanAchievement::GetInstance().attributeBuy += 1;
+        });
+    } catch (...) {
+        *player = before;
+        throw;
+    }
 }
 
 void GymManager::Pay(const PaymentTraining& training) {

@@ -22,13 +22,15 @@ void GymSquat::Describe(Fields& fields) {
     fields("targetProgressUI", targetProgressUI)("squatProgress", squatProgress)("quickTap", quickTap)("boxer", boxer);
 }
 
+// The sound manager is looked up at each use: the one of the moment may give way to the one that a scene brings.
 void GymSquat::OnStart() {
-    sounds = &SoundManager::GetInstance();
-    sounds->PlayEffect(R::Sound::fx_breath);
+    SoundManager::GetInstance().PlayEffect(R::Sound::fx_breath);
 }
 
 void GymSquat::OnDestroy() {
-    if (sounds) sounds->StopEffect(R::Sound::fx_breath);
+    if (const Ref<SoundManager> sounds = SoundManager::Existing().As<SoundManager>()) {
+        sounds->StopEffect(R::Sound::fx_breath);
+    }
 }
 
 void GymSquat::Init() {
@@ -97,7 +99,7 @@ void GymSquat::UpdateAnimation() {
 void GymSquat::FinishExercise() {
     cannot = true;
     UpdateAnimation();
-    sounds->StopEffect(R::Sound::fx_breath);
+    SoundManager::GetInstance().StopEffect(R::Sound::fx_breath);
 }
 
 void GymSquat::OnTimeUp() {

@@ -43,7 +43,6 @@ private:
     void UpdateProgress();
     void UpdateAnimation();
 
-    Ref<SoundManager> sounds;
     float targetProgress = 0; ///< The line's height, 0 to 1.
     bool cannot = true;       ///< The bar is too low for him to lift.
     bool isScored = false;    ///< The bar has been judged and has not sunk since, as in a pause.

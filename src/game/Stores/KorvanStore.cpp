@@ -30,21 +30,24 @@ const Props& PropOf(const StoreItem& item) {
     return *bound->GetProps();
 }
 
-/// `counter`, if any, counts the purchase. `alsoGrant` is part of the payment's transaction.
+/// `counter`, if any, counts the purchase. It and `alsoGrant` are part of the payment's transaction, so that the mark
+/// of an achievement that the purchase reaches is stored with it.
 template <class Row>
 void BuyRow(Row& row, StoreListener* listener, Achievements::Counter* counter = nullptr,
             const std::function<void()>& alsoGrant = nullptr) {
     const std::string currency = row.Currency;
     const char* balance =
         currency == KorvanSqlite::CURRENCY_BUCKS ? KorvanSqlite::CURRENCY_BUCKS : KorvanSqlite::CURRENCY_COINS;
-    BuyStatus status = BuyStatus::Fail;
-    Guard("store", [&] {
-        status = Purchase::Pay(Db(), balance, row, alsoGrant) ? BuyStatus::Success : BuyStatus::Fail_NotEnough;
-    });
-    if (status == BuyStatus::Success) {
+    const int counted = counter ? counter->Get() : 0;
+    const auto grant = [&] {
+        if (alsoGrant) alsoGrant();
         if (counter) *counter += 1;
-        StoreEvent::Post(StoreEventType::CurrencyUpdate);
-    }
+    };
+    BuyStatus status = BuyStatus::Fail;
+    Guard("store",
+          [&] { status = Purchase::Pay(Db(), balance, row, grant) ? BuyStatus::Success : BuyStatus::Fail_NotEnough; });
+    if (status == BuyStatus::Success) StoreEvent::Post(StoreEventType::CurrencyUpdate);
+    if (status != BuyStatus::Success && counter && counter->Get() != counted) counter->Set(counted);
     if (listener) Guard("store listener", [&] { listener->OnBuy(status); });
     if (status == BuyStatus::Fail_NotEnough) StoreEvent::Post(StoreEventType::CurrencyNotEnough, currency);
 }
@@ -73,7 +76,7 @@ std::shared_ptr<StoreItem> KorvanStore::NewStoreItem(const std::shared_ptr<Props
 }
 
 void KorvanStore::Buy(Props& prop, StoreListener* listener) {
-    BuyRow(prop, listener, nullptr, [&] { ApplySpecial(prop); });
+    BuyRow(prop, listener, &KorvanAchievement::GetInstance().shopSpecialBuy, [&] { ApplySpecial(prop); });
 }
 
 void KorvanStore::Buy(Skill& skill, StoreListener* listener) {
@@ -81,15 +84,15 @@ void KorvanStore::Buy(Skill& skill, StoreListener* listener) {
 }
 
 void KorvanStore::Buy(Scene& ring, StoreListener* listener) {
-    BuyRow(ring, listener);
+    BuyRow(ring, listener, &KorvanAchievement::GetInstance().shopRingBuy);
 }
 
 void KorvanStore::Buy(RagePunch& ragePunch, StoreListener* listener) {
-    BuyRow(ragePunch, listener);
+    BuyRow(ragePunch, listener, &KorvanAchievement::GetInstance().ragePunchBuy);
 }
 
 void KorvanStore::Transact(const std::function<void()>& work) {
-    Db().Transact(work);
+    Purchase::Settle(Db(), work);
 }
 
 int KorvanStore::GetCurrentCount(const StoreItem& item) {

@@ -56,7 +56,7 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     // These three are made first so that they go last: whatever shuts down may still use them.
     World::Current();
     Resources::SetRoots(roots);
-    Prefs::Open(DataFolder::Path() + "/prefs.json");
+    Prefs::Open(DataFolder::Path());
     AtShutdown(CommitUnlessRefused);
     Interface::Install();
     current = this;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
-/// The preferences store: integers, floats and texts by key, in prefs.json. A key that is missing or holds another
-/// kind reads as its fallback. A frame's writes reach the disk together, at its end. Main thread only.
+/// The preferences store: integers, floats and texts by key, in the data folder's prefs.db. A key that is missing or
+/// holds another kind reads as its fallback. A frame's writes reach the disk together, at its end, unless a payment
+/// has taken them into its own transaction first (see `Joined`). Main thread only.
 namespace Zembra::inline Host::Prefs {
 
 int GetInt(const std::string& key, int fallback = 0);
@@ -18,9 +22,41 @@ bool Has(const std::string& key);
 void Delete(const std::string& key);
 void DeleteAll();
 
-/// Reads the file, if there is one. A damaged one is set aside and the player is told.
-void Open(const std::string& file);
-/// Writes what has changed. When that fails the old file stays, the player is told, and the next commit tries again.
+/// Reads the folder's prefs.db. A prefs.json of an earlier build is carried over into it once, in one transaction,
+/// and then renamed to prefs.json.old. A damaged file is set aside and the player is told.
+void Open(const std::string& folder);
+/// The path of prefs.db, for a connection that attaches it.
+const std::string& File();
+/// Writes what has changed. When that fails the old values stay on the disk, the player is told, and the next commit
+/// tries again.
 void Commit();
+
+/// Takes the preferences into a transaction of another connection, to which `File()` is attached: a payment and the
+/// preferences that it grants are then one commit. What changes while a `Joined` lasts is undone in memory unless
+/// `Stored` is called once that transaction has committed. One made while another lasts is nested: it writes nothing
+/// itself, and undoes only its own changes.
+class Joined {
+public:
+    Joined();
+    Joined(const Joined&) = delete;
+    Joined& operator=(const Joined&) = delete;
+    ~Joined();
+
+    bool IsOutermost() const { return isOutermost; }
+    /// The statements that store every change not yet on the disk, made before this one too, in the attached `schema`.
+    /// None for a nested one.
+    std::vector<std::string> Statements(const std::string& schema) const;
+    /// The transaction that ran `Statements` has committed.
+    void Stored();
+    /// Whether that transaction is on the disk after all: a commit can fail once it has taken effect, in the cleaning
+    /// up that follows.
+    bool IsOnDisk() const;
+
+private:
+    struct Before;
+    std::unique_ptr<Before> before; ///< None once stored.
+    bool isOutermost;
+    std::uint64_t mark; ///< Stored by `Statements`, unlike any other.
+};
 
 } // namespace Zembra::inline Host::Prefs

@@ -121,6 +121,12 @@ void SqliteConnection::Transact(const std::function<void()>& work) {
     --transactionDepth;
 }
 
+void SqliteConnection::Attach(const std::string& attached, const std::string& schema) {
+    std::string quoted = "'";
+    for (const char each : attached) quoted += each == '\'' ? std::string("''") : std::string(1, each);
+    Run(fmt::format("ATTACH DATABASE {}' AS {}", quoted, schema));
+}
+
 void SqliteConnection::Run(const std::string& sql) const {
     SqliteDataReader(*this, sql).Read();
 }

@@ -56,8 +56,15 @@ public:
     /// Creates a missing file. A damaged one is set aside, never overwritten, and a new one takes its place.
     explicit SqliteConnection(std::string path);
 
-    /// Runs `work` so that all of its statements take effect, or none when it throws. It may be nested.
+    /// Runs `work` so that all of its statements take effect, or none when it throws. It may be nested. The files
+    /// attached take part: their changes are committed together with the main file's, or not at all.
     void Transact(const std::function<void()>& work);
+    /// Whether `Transact` is running.
+    bool IsTransacting() const { return transactionDepth > 0; }
+
+    /// Opens another database file on this connection, under the schema name `schema`, which its statements then
+    /// name. Outside a transaction only.
+    void Attach(const std::string& attached, const std::string& schema);
 
 private:
     friend class SqliteDataReader;

@@ -39,6 +39,22 @@ void SqliteHelper::OpenConnection(const std::string& connectionString) {
         openFailure = error.what();
         Dev::Log::E(error.what());
     }
+    for (const auto& [schema, file] : attached) {
+        if (sqliteConnection) AttachTo(*sqliteConnection, file, schema);
+    }
+}
+
+void SqliteHelper::Attach(const std::string& file, const std::string& schema) {
+    attached.emplace_back(schema, file);
+    if (sqliteConnection) AttachTo(*sqliteConnection, file, schema);
+}
+
+void SqliteHelper::AttachTo(SqliteConnection& connection, const std::string& file, const std::string& schema) {
+    try {
+        connection.Attach(file, schema);
+    } catch (const std::exception& error) {
+        Dev::Log::E(error.what());
+    }
 }
 
 void SqliteHelper::CloseConnection() {
@@ -66,6 +82,11 @@ std::optional<std::string> SqliteHelper::ExecuteScalar(const std::string& sql) {
 
 void SqliteHelper::Transact(const std::function<void()>& work) {
     Connection()->Transact(work);
+}
+
+void SqliteHelper::Execute(const std::string& sql) {
+    ExecuteQuery(sql).Read();
+    sqliteDataReader.reset();
 }
 
 bool SqliteHelper::IsTableExist(const std::string& table) {

@@ -30,6 +30,9 @@ public:
 
     /// A failure is logged and leaves the database closed.
     void OpenConnection(const std::string& connectionString);
+    /// Attaches the file under that schema name now, if the database is open, and whenever it is opened again. A
+    /// failure is logged; statements that name the schema then fail.
+    void Attach(const std::string& file, const std::string& schema);
     void CloseConnection();
     bool IsOpen() const { return sqliteConnection != nullptr; }
     /// Why the last opening failed, which names the file; empty after one that did not.
@@ -43,6 +46,9 @@ public:
 
     /// See `SqliteConnection::Transact`.
     void Transact(const std::function<void()>& work);
+    bool IsTransacting() const { return sqliteConnection && sqliteConnection->IsTransacting(); }
+    /// Runs a statement that answers no rows.
+    void Execute(const std::string& sql);
 
     /// By exact name; false on any error.
     bool IsTableExist(const std::string& table);
@@ -65,7 +71,10 @@ private:
     std::shared_ptr<SqliteConnection> Connection() const;
     void WriteRow(const char* verb, const std::string& table, const Texts& cols, const Texts& values);
 
+    void AttachTo(SqliteConnection& connection, const std::string& file, const std::string& schema);
+
     std::shared_ptr<SqliteConnection> sqliteConnection;
+    std::vector<std::pair<std::string, std::string>> attached; ///< Files by schema.
     std::string sqliteCommand;
     std::string openFailure;
     std::optional<SqliteDataReader> sqliteDataReader;

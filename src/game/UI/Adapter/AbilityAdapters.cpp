@@ -66,7 +66,6 @@ template class AbilityAdapter<Skill>;
 
 void PunchAdapter::OnBuy(BuyStatus status) {
     AbilityAdapter::OnBuy(status);
-    if (status == BuyStatus::Success) KorvanAchievement::GetInstance().ragePunchBuy += 1;
 }
 
 void PunchAdapter::Equip(const RagePunch& ragePunch) {

@@ -69,7 +69,6 @@ void UIShopSpecialListAdapter::OnClick(const std::any& record) {
     KorvanStore::GetInstance().Buy(*buyProp, this);
     Dev::Log::D("<color=#cccfff> prop.Own : ", buyProp->Name, "</color>");
     if (!buyProp->Own) return;
-    KorvanAchievement::GetInstance().shopSpecialBuy += 1;
     if (buyProp->PropID == ownsCustomization && SceneLoader::CurrentName() == R::Scene::KorvanBoxer) {
         const auto categories = SceneObjectPool::GetInstance().FindComponent<UIProfileListAdapter>(UIUtils::UI);
         Commander::GetInstance().Execute<ProfileChoose>(categories->CurrentIndex());
@@ -80,7 +79,6 @@ void UIShopSpecialListAdapter::OnBuy(BuyStatus status) {
     Dev::Log::D(EnumName(status));
     if (status != BuyStatus::Success) return;
     Reset();
-    KorvanAchievement::GetInstance().shopSpecialBuy += 1;
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_purchased);
     // The main menu takes the offer's button away once the timer is gone.
     if (buyProp->PropID == endsLimitedOffer) BgTimer::GetInstance().Remove(KorvanTimer::Session::limitedTimeOffer);
@@ -102,7 +100,6 @@ void UIShopRingListAdapter::OnClick(const std::any& record) {
     Dev::Log::D("OnClick");
     if (!ring->Locked) return;
     KorvanStore::GetInstance().Buy(*ring, this);
-    if (!ring->Locked) KorvanAchievement::GetInstance().shopRingBuy += 1;
     Reset();
 }
 

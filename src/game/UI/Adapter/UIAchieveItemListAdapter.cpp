@@ -1,6 +1,7 @@
 #include "game/UI/Adapter/UIAchieveItemListAdapter.h"
 
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/Purchase.h"
 #include "game/UI/Widgets/UIClick.h"
 #include "game/UI/Widgets/UIRes.h"
 #include "host/ui/HitArea.h"
@@ -76,7 +77,7 @@ void UIAchieveItemListAdapter::ResetView(int index, Ref<SceneObject> view) {
 void UIAchieveItemListAdapter::OnClick(const std::any& record) {
     AbsAchievementEvent& achievement = *std::any_cast<Item>(record);
     if (!IsClaimable(achievement)) return;
-    achievement.Reward();
+    Purchase::Claim(KorvanSqlite::GetInstance(), [&] { achievement.Reward(); });
     Reset();
 }
 

@@ -106,8 +106,9 @@ void UIProfileItemListAdapter::ShowButton(const Props& item, const Ref<SceneObje
 void UIProfileItemListAdapter::OnClick(const std::any& clicked) {
     const auto item = std::any_cast<Item>(clicked);
     Dev::Log::D("OnClick", ClassHelper::ToString(*item));
-    if (!item->Own && KorvanSqlite::GetInstance().Buy(*item, this))
-        KorvanAchievement::GetInstance().customizationBuy += 1;
+    if (!item->Own) {
+        KorvanSqlite::GetInstance().Buy(*item, this, [] { KorvanAchievement::GetInstance().customizationBuy += 1; });
+    }
     if (item->Own) Equip(item);
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_change_clothes, clothesSoundDelay);
 }

@@ -4,6 +4,7 @@
 #include "game/Commands/MenuCommands.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Data/Purchase.h"
 #include "game/Platform/Platform.h"
 #include "game/SceneScripts/CoinRise.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
@@ -53,12 +54,19 @@ void LeaveOptions() {
     SceneObject::Find(R::SceneObject::optionspanel)->FindChild("mainblack")->SetActive(true);
 }
 
+/// The gift and the mark that it was taken are one commit; when that fails, the gift stays on offer.
 void TakeTutorialGift() {
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    if (Prefs::GetInt(PrefKeys::tutorialGiftTaken) == 1)
+        return Commander::GetInstance().Execute<TutorialGiftShow>(false);
+    const bool isTaken = Purchase::Claim(db, [&] {
+        Prefs::SetInt(PrefKeys::tutorialGiftTaken, 1);
+        db.IncreaseCoins(tutorialGiftCoins);
+    });
+    if (!isTaken) return;
     Commander::GetInstance().Execute<TutorialGiftShow>(false);
     Commander::GetInstance().Execute<TutorialReward>();
-    Prefs::SetInt(PrefKeys::tutorialGiftTaken, 1);
     uppanelStart::Getinstance().begin();
-    KorvanSqlite::GetInstance().IncreaseCoins(tutorialGiftCoins);
 }
 
 void CloseQuitPopup() {

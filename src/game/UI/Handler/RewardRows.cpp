@@ -5,6 +5,7 @@
 #include "game/Commands/RewardCommands.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Data/Purchase.h"
 #include "game/Platform/Platform.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
 #include "host/prefs/Prefs.h"
@@ -23,22 +24,33 @@ void CollectDailyBonus() {
     Platform::SetBonusCount();
 }
 
+/// The offer's items that exist and that the player lacks.
+Rows<Props> OfferedItems(KorvanSqlite& db) {
+    Rows<Props> items;
+    for (const char* id : offerItems) {
+        std::shared_ptr<Props> item = db.GetProps(id);
+        if (item && !item->Own) items.push_back(std::move(item));
+    }
+    return items;
+}
+
+/// Sells the items and ends the offer for good in one commit. With nothing left to sell it only ends the offer.
 void BuyLimitedOffer() {
     Commander::GetInstance().Execute<LimitedShow>(false);
     KorvanSqlite& db = KorvanSqlite::GetInstance();
+    const Rows<Props> items = OfferedItems(db);
+    if (items.empty()) return Prefs::SetInt(PrefKeys::isShowLimited, 0);
     if (db.GetBucks() < offerBucks) {
         return StoreEvent::Post(StoreEventType::CurrencyNotEnough, KorvanSqlite::CURRENCY_BUCKS);
     }
-    db.Transact([&] {
-        for (const char* id : offerItems) {
-            const std::shared_ptr<Props> item = db.GetProps(id);
-            if (!item) continue;
+    Purchase::Claim(db, [&] {
+        for (const std::shared_ptr<Props>& item : items) {
             item->Own = true;
             db.Update(item);
         }
         db.DecreaseBucks(offerBucks);
+        Prefs::SetInt(PrefKeys::isShowLimited, 0);
     });
-    Prefs::SetInt(PrefKeys::isShowLimited, 0);
 }
 
 const WidgetRows rows{

@@ -89,7 +89,6 @@ void UIHandlerBoxer::Pt(const PaymentTraining& training) {
     gymAdapter->boxerInfo->boxer = player;
     gymAdapter->SetInfo();
     StoreEvent::Post(StoreEventType::CurrencyUpdate);
-    KorvanAchievement::GetInstance().attributeBuy += 1;
 }
 
 void UIHandlerBoxer::Gym(ExerciseType exercise) {

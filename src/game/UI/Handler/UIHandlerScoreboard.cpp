@@ -8,6 +8,7 @@
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
+#include "game/Data/Purchase.h"
 #include "game/Game/GameEvent.h"
 #include "game/Game/GameManager.h"
 #include "game/Game/Referee.h"
@@ -77,13 +78,30 @@ void UIHandlerScoreboard::ShowBoard() {
 
     const RoundResult result = RoundManager::GetInstance().finalResult;
     const auto& referees = RoundManager::GetInstance().Referees();
-    const int prize = Prize(result, referees.front()->GetPrize());
-    KorvanSqlite::GetInstance().IncreaseCoins(prize);
+    prize = Prize(result, referees.front()->GetPrize());
+    StoreResult();
 
     Write(gopool->Find(R::SceneObject::txtname),
           referees.front()->GetPlayerName(result == RoundResult::PLAYER1_KO ? 0 : 1));
     Write(SceneObject::Find("txtpz2"), std::to_string(prize));
     for (int index = 0; index < std::ssize(referees); ++index) ShowCard(index, *referees[index]);
+}
+
+bool UIHandlerScoreboard::StoreResult() {
+    if (isStored) return true;
+    const auto bout = GameManager::SceneParam();
+    const bool isCareer = bout && bout->sceneType == SceneType::Career;
+    const bool playerWon = RoundManager::GetInstance().finalResult == RoundResult::PLAYER1_KO;
+    KorvanSqlite& db = KorvanSqlite::GetInstance();
+    try {
+        isStored = Purchase::Claim(db, [&] {
+            db.IncreaseCoins(prize);
+            if (isCareer) AdvanceCareer(bout->career, playerWon);
+        });
+    } catch (const std::exception& error) {
+        Dev::Log::E(error.what());
+    }
+    return isStored;
 }
 
 void UIHandlerScoreboard::ShowCard(int index, const Referee& referee) const {
@@ -140,6 +158,7 @@ void UIHandlerScoreboard::Next() {
 }
 
 void UIHandlerScoreboard::FinalStats(const KorvanPlayingSceneParam& bout) {
+    StoreResult(); // A quick bout's prize is tried once more, and then given up: nothing else hangs on it.
     const auto selection = SelectionParam();
     selection->player1Info = bout.player1Info;
     selection->player2Info = bout.player2Info;
@@ -153,11 +172,7 @@ void UIHandlerScoreboard::FinalStats(const KorvanPlayingSceneParam& bout) {
 void UIHandlerScoreboard::CareerNext(const KorvanPlayingSceneParam& bout) {
     Dev::Log::D("CareerNext");
     const auto selection = SelectionParam();
-    try {
-        AdvanceCareer(bout.career, RoundManager::GetInstance().finalResult == RoundResult::PLAYER1_KO);
-    } catch (const std::exception& error) {
-        return Dev::Log::E(error.what());
-    }
+    if (!StoreResult()) return;
     selection->career = bout.career;
     selection->sceneType = SceneType::CareerLoop;
     LeaveForSelection(selection);

@@ -38,6 +38,9 @@ private:
     void OnGameEvent(const GameEvent& event);
     void GameOver();
     void ShowBoard();
+    /// Stores the prize and, for a career bout, its result, as one commit, once: as the board appears, so that quitting
+    /// on it neither loses the win nor pays twice, or else when the player leaves it. False while it could not.
+    bool StoreResult();
     void ShowCard(int index, const Referee& referee) const;
 
     /// Goes on, once. When the career cannot be stored the board stays, and the player may try again.
@@ -47,6 +50,8 @@ private:
     void LeaveForSelection(const std::shared_ptr<KorvanSelectBoxerParam>& selection);
 
     bool hasLeft = false;
+    bool isStored = false;
+    int prize = 0;
 };
 
 } // namespace Zembra::Korvan

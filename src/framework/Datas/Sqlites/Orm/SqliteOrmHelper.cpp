@@ -50,6 +50,21 @@ void SqliteOrmHelper::Transact(const std::function<void()>& work) {
     sqliteHelper.Transact(work);
 }
 
+void SqliteOrmHelper::Attach(const std::string& file, const std::string& schema) {
+    const std::scoped_lock turn(mutex);
+    sqliteHelper.Attach(file, schema);
+}
+
+bool SqliteOrmHelper::IsTransacting() {
+    const std::scoped_lock turn(mutex);
+    return sqliteHelper.IsTransacting();
+}
+
+void SqliteOrmHelper::Execute(const std::string& sql) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Execute(sql);
+}
+
 bool SqliteOrmHelper::IsTableExist(AnyRecord sample) {
     const auto turn = TakeTurn();
     return sqliteHelper.IsTableExist(GetTableName(*sample));

@@ -24,6 +24,10 @@ public:
     /// Runs a statement of the program's own, and answers the first value of its first row; none without one.
     std::optional<std::string> ExecuteScalar(const std::string& sql);
     void Transact(const std::function<void()>& work) override;
+    /// See `SqliteHelper`.
+    void Attach(const std::string& file, const std::string& schema);
+    bool IsTransacting();
+    void Execute(const std::string& sql);
 
     bool IsTableExist(AnyRecord sample) override;
     void CreateTable(AnyRecord sample) override;

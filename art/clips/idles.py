@@ -75,10 +75,15 @@ def _shuffle(x, z, lead):
 
 
 def _block(pose):
-    """Covered up and breathing hard behind the gloves, which tighten with each breath; the weight rocks."""
-    return (breathing(bouncing(still(pose, 2.4), 4, 0.01), 2, 1.6)
-            .waving(2, 0.15, l_fist=(-0.006, 0.008, 0.01), r_fist=(0.006, 0.008, 0.01), head=(2, 0, 0))
-            .waving(1, hips=(0.014, 0, 0), chest=(0, 3, 2), pelvis=(0, 2, 0)))
+    """Covered up and breathing hard behind the gloves: the chest heaves and lifts the shoulders, the knees keep a
+    small spring, and the gloves work in turn, a jab's worth of twitch, without leaving the face."""
+    motion = bouncing(still(pose, 2.4), 4, 0.024)
+    # A breath is drawn quicker than it is let go: the second wave sharpens the intake.
+    motion = breathing(breathing(motion, 2, 3.2), 4, 1.0)
+    return (motion.waving(6, l_fist=(0.005, 0.012, 0.014), l_twist=10)
+            .waving(6, 0.5, r_fist=(-0.005, 0.012, 0.014), r_twist=-10)
+            .waving(2, 0.15, head=(2.5, 0, 0))
+            .waving(1, hips=(0.016, 0, 0), chest=(0, 3, 2), pelvis=(0, 2, 0)))
 
 
 IDLES = {"idle_stand": _stand(), "idle_exciting": _exciting(), "idle_normal": _normal(), "idle_ready": _ready()}

@@ -6,7 +6,7 @@ from clips.punches import CROSS, JAB
 from clips.stances import GUARD, STAND
 
 UNDER_BAR = STAND.but(hips=(0, 0.98, 0), chest=(5, 0, 0), head=(4, 0, 0),
-                      **both(fist=(0.47, 1.545, -0.105), elbow=(0.1, -1, 0.1), twist=75,
+                      **both(fist=(0.47, 1.49, -0.105), elbow=(0.1, -1, 0.1), twist=75,
                              foot=(0.27, 0, 0.11), sole=(0, 22, 0)))
 HALF_DOWN = UNDER_BAR.but(hips=(0, 0.80, -0.13), pelvis=(20, 0, 0), chest=(23, 0, 0), head=(4, 0, 0))
 DEEP = UNDER_BAR.but(hips=(0, 0.53, -0.22), pelvis=(30, 0, 0), chest=(34, 0, 0), head=(2, 0, 0))

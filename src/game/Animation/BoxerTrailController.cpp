@@ -15,7 +15,7 @@ constexpr float fadeInSeconds = 0.1f;
 void BoxerTrailController::Describe(Fields& fields) {
     fields("leftTrail", leftTrail)("rightTrail", rightTrail)("leftFire", leftFire)("rightFire", rightFire);
     fields("fireMaterial", fireMaterial)("fireColor", fireColor);
-    fields("fireWidth", fireWidth)("fireSeconds", fireSeconds)("fireMinSpeed", fireMinSpeed);
+    fields("fireWidth", fireWidth)("fireMinSpeed", fireMinSpeed);
 }
 
 void BoxerTrailController::OnStart() {
@@ -26,12 +26,8 @@ void BoxerTrailController::OnStart() {
 void BoxerTrailController::OnBoxerAnimationEvent(const BoxerAnimationListener::BoxerAnimationEvent& event) {
     if (!event.start) return;
     for (const Ref<RibbonTrail>& trail : {leftTrail, rightTrail}) {
-        if (trail) trail->StartTrail(Seconds(), fadeInSeconds);
+        if (trail) trail->StartTrail(trailSeconds, fadeInSeconds);
     }
-}
-
-float BoxerTrailController::Seconds() const {
-    return ordinary ? fireSeconds : trailSeconds;
 }
 
 void BoxerTrailController::Ignite(bool isOn) {
@@ -54,7 +50,7 @@ void BoxerTrailController::Ignite(bool isOn) {
         trail->color = shown.color;
         trail->width = shown.width;
         trail->minSpeed = shown.minSpeed;
-        trail->StartTrail(Seconds(), fadeInSeconds);
+        trail->StartTrail(trailSeconds, fadeInSeconds);
     }
 }
 } // namespace Zembra::Korvan

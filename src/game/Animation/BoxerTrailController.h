@@ -19,7 +19,6 @@ public:
     std::shared_ptr<Material> fireMaterial;
     Color fireColor;
     float fireWidth = 0.3f;
-    float fireSeconds = 0.45f; ///< The ribbon's length, in game time.
     float fireMinSpeed = 0.8f;
 
     void Describe(Fields& fields) override;
@@ -37,7 +36,6 @@ private:
 
     void OnStart() override;
     void OnBoxerAnimationEvent(const BoxerAnimationListener::BoxerAnimationEvent& event);
-    float Seconds() const;
 
     std::optional<Look> ordinary; ///< What fire has replaced, while it burns.
 };

@@ -27,6 +27,7 @@ float SmoothStep(float share) {
 
 void RagePunchShow::Describe(Fields& fields) {
     fields("camera", camera)("flash", flash)("burst", burst)("burstSeconds", burstSeconds)("pushIn", pushIn);
+    fields("opponentPushIn", opponentPushIn);
     fields("pushSeconds", pushSeconds)("releaseSeconds", releaseSeconds)("flashSeconds", flashSeconds);
 }
 
@@ -60,13 +61,14 @@ void RagePunchShow::OnUpdate() {
         blockAnddodge::Getinstence().hold(bool(now));
         puncher = now;
         hasLanded = false;
+        if (now) pushedTo = now->playerIndex == 1 ? pushIn : opponentPushIn;
     }
 
     const float real = Time::RealDelta();
     const float before = push;
     push = InFinale() ? std::min(1.0f, push + real / pushSeconds) : std::max(0.0f, push - real / releaseSeconds);
     if (camera && (push > 0 || before > 0)) {
-        camera->fieldOfView = baseFieldOfView * (1 - (1 - pushIn) * SmoothStep(push));
+        camera->fieldOfView = baseFieldOfView * (1 - (1 - pushedTo) * SmoothStep(push));
     }
 
     if (flash && flashLeft > 0) {

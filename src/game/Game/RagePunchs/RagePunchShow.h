@@ -18,8 +18,10 @@ public:
     Ref<Camera> camera; ///< The bout's camera, whose view narrows on the last blow.
     Ref<Sprite> flash;  ///< A full-screen sprite, clear while nothing lands.
     std::string burst = "Particles/fx_rage_hit";
-    float burstSeconds = 0.7f;    ///< Game time, so that it lingers in the slow motion.
-    float pushIn = 0.78f;         ///< The share of the field of view that the last blow leaves.
+    float burstSeconds = 0.7f; ///< Game time, so that it lingers in the slow motion.
+    float pushIn = 0.78f;      ///< The share of the field of view that the player's last blow leaves.
+    /// The same for the opponent's, which throws the player back towards the lens: the camera draws in less.
+    float opponentPushIn = 0.94f;
     float pushSeconds = 0.22f;    ///< Real time to draw in,
     float releaseSeconds = 0.45f; ///< and to draw back.
     float flashSeconds = 0.35f;   ///< Real time for the flash to fade.
@@ -41,7 +43,8 @@ private:
     Ref<BoxerController> puncher; ///< As last seen.
     bool hasLanded = false;       ///< The last blow has burst already.
     float baseFieldOfView = 0;
-    float push = 0; ///< 0 at the ordinary view, 1 when drawn in.
+    float push = 0;     ///< 0 at the ordinary view, 1 when drawn in.
+    float pushedTo = 1; ///< The share of the view that the present push leaves.
     float flashLeft = 0;
 };
 

@@ -238,6 +238,41 @@ TEST_F(Storage, AnAttachedFileIsCommittedWithTheMainOneOrNotAtAll) {
     EXPECT_EQ(marks(), "both,again");
 }
 
+// A file that cannot be attached when the connection opens is a failure of storage at each transaction that needs it,
+// told to the player, until it can be attached after all; what needs only the main file goes on meanwhile.
+TEST_F(Storage, AFileThatCouldNotBeAttachedIsAttachedOnceItCanBe) {
+    const std::string other = dataFolder.Path() + "/other.db";
+    orm.CreateTable<Entry>();
+    {
+        SqliteHelper writer;
+        writer.OpenConnection("URI=file:" + other);
+        writer.Execute("CREATE TABLE Marks (Name TEXT)");
+    }
+    std::filesystem::create_directory(other + "-journal");
+    orm.Attach(other, "other");
+    const auto trade = [&](const char* name) {
+        orm.AttachTheMissing();
+        orm.Transact([&] {
+            orm.Insert(Entry(name));
+            orm.Execute(std::string("INSERT INTO other.Marks VALUES ('") + name + "')");
+        });
+    };
+
+    orm.Transact([&] { orm.Insert(Entry("plain")); });
+    Notices::Clear();
+    try {
+        trade("refused");
+        ADD_FAILURE() << "stored without its attached file";
+    } catch (const SqliteException& error) {
+        EXPECT_TRUE(error.IsStorageFailure()) << error.what();
+    }
+    EXPECT_THAT(Notices::All(), Contains(HasSubstr("cannot be saved")));
+    std::filesystem::remove(other + "-journal");
+    trade("stored");
+    EXPECT_THAT(Entries(), ElementsAre("plain=0", "stored=0"));
+    EXPECT_EQ(orm.ExecuteScalar("SELECT group_concat(Name) FROM other.Marks"), "stored");
+}
+
 TEST_F(Storage, ThreadsTakeTurns) {
     Seed(R"({"UID":"n"})");
     const auto count = [&] {

@@ -111,6 +111,21 @@ TEST_F(PrefsTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
+// A run that could not read the file would otherwise store what it made of nothing over what the player has.
+TEST_F(PrefsTest, ARunThatCouldNotReadTheFileNeverWritesIt) {
+    Prefs::SetInt("coins", 1);
+    RunFrames();
+    Restart([&] { BlockWrites(); });
+    EXPECT_TRUE(Prefs::IsUnread());
+    EXPECT_THAT(Notices::All(), Contains(HasSubstr("cannot be saved")));
+    Prefs::SetInt("coins", 2);
+    UnblockWrites();
+    RunFrames(2);
+    Restart();
+    EXPECT_FALSE(Prefs::IsUnread());
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
 TEST_F(PrefsTest, AJoinedChangeLastsOnlyWhenItsTransactionIsStored) {
     Prefs::SetInt("earlier", 1);
     {

@@ -120,6 +120,7 @@ protected:
 
 class RefusedClaims : public Claims {};
 class ClaimsBesideAnOldFile : public Claims {};
+class ClaimsWithTheSettingsBlockedFromTheStart : public Claims {};
 
 TEST_P(RefusedClaims, AClaimThatCannotBeStoredIsRefusedAndThenTakenOnce) {
     Launch(FirstOptions(), [&] {
@@ -136,6 +137,37 @@ TEST_P(RefusedClaims, AClaimThatCannotBeStoredIsRefusedAndThenTakenOnce) {
         Take();
         EXPECT_EQ(claim.holdings(), claim.after);
     });
+    ExpectTakenOnce();
+}
+
+// The settings could not be read at the start: the run neither pays nor writes them, so that what it has made of
+// nothing never replaces what is stored, even once the file can be read and written again.
+TEST_P(ClaimsWithTheSettingsBlockedFromTheStart, NothingIsPaidByARunThatCouldNotReadTheSettings) {
+    for (const bool isTaken : {false, true}) {
+        Launch(isTaken ? claim.options() : FirstOptions(), [&] {
+            if (!isTaken) return; // The files are there.
+            claim.reach(*this);
+            Take();
+            EXPECT_EQ(claim.holdings(), claim.after);
+        });
+        Block();
+        Launch(claim.options(), [&] {
+            claim.reach(*this);
+            const std::string before = claim.holdings();
+            Notices::Clear();
+            Take();
+            game->Step(1);
+            Unblock();
+            for (const std::string& button : claim.presses) {
+                if (CanPress(button)) Press({button});
+            }
+            game->Step(1);
+            EXPECT_EQ(claim.holdings(), before) << "given while the settings were unread";
+            if (!isTaken) {
+                EXPECT_THAT(Notices::All(), Contains(HasSubstr("saved")));
+            }
+        });
+    }
     ExpectTakenOnce();
 }
 
@@ -160,6 +192,10 @@ std::string NameOf(const ::testing::TestParamInfo<Claims::ParamType>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RefusedClaims,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, Claims::All().size()),
+                                            ::testing::Values("prefs.db-journal")),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, ClaimsWithTheSettingsBlockedFromTheStart,
                          ::testing::Combine(::testing::Range<std::size_t>(0, Claims::All().size()),
                                             ::testing::Values("prefs.db-journal")),
                          NameOf);

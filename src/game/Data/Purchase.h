@@ -3,7 +3,12 @@
 #include "framework/Stores/StoreEvent.h"
 #include "game/Career/CareerManager.h"
 #include "game/Data/KorvanSqlite.h"
+#include "host/core/Notices.h"
 #include "host/prefs/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
 
 /// What the purchases of the database and of the store share.
 namespace Zembra::Korvan::Purchase {
@@ -27,7 +32,13 @@ void Grant(Row& row) {
 inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
     Prefs::Joined prefs;
     if (prefs.IsOutermost() && db.IsTransacting()) throw std::logic_error("a payment inside a plain transaction");
+    if (prefs.IsOutermost() && Prefs::IsUnread()) {
+        const std::string why = std::filesystem::path(Prefs::File()).filename().string() + " cannot be read";
+        Notices::Tell("Your progress cannot be saved (" + why + ").");
+        throw SqliteException(why, SQLITE_IOERR);
+    }
     try {
+        if (prefs.IsOutermost()) db.AttachTheMissing();
         db.Transact([&] {
             trade();
             for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);

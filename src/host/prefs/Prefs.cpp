@@ -46,6 +46,7 @@ struct Store {
     bool isCleared = false;        ///< Everything has been deleted since then, ahead of `pending`.
     std::string earlier;           ///< An earlier build's file, to be set aside once its values are stored.
     int joined = 0;                ///< How many `Joined` last.
+    bool isUnread = false;         ///< The file holds what could not be read, which no write may replace.
 
     bool HasPending() const { return isCleared || !pending.empty(); }
 };
@@ -289,6 +290,8 @@ void Open(const std::string& folder) {
         }
     } catch (const std::exception& error) {
         store.database.reset();
+        std::error_code unknown;
+        store.isUnread = std::filesystem::exists(store.file, unknown) || unknown;
         Notices::Tell(std::string("Your settings cannot be saved: ") + error.what());
     }
 
@@ -307,9 +310,13 @@ const std::string& File() {
     return TheStore().file;
 }
 
+bool IsUnread() {
+    return TheStore().isUnread;
+}
+
 void Commit() {
     Store& store = TheStore();
-    if ((!store.HasPending() && store.earlier.empty()) || store.joined > 0) return;
+    if ((!store.HasPending() && store.earlier.empty()) || store.joined > 0 || store.isUnread) return;
     try {
         if (!store.database) Connect(store);
         Run(store, "BEGIN IMMEDIATE");

@@ -27,6 +27,9 @@ void DeleteAll();
 void Open(const std::string& folder);
 /// The path of prefs.db, for a connection that attaches it.
 const std::string& File();
+/// Whether prefs.db is there but could not be read when it was opened. Then this run writes nothing to it, which would
+/// replace what the player has stored with what this run has made of nothing, and nothing may be paid.
+bool IsUnread();
 /// Writes what has changed. When that fails the old values stay on the disk, the player is told, and the next commit
 /// tries again.
 void Commit();

@@ -52,8 +52,17 @@ void SqliteHelper::Attach(const std::string& file, const std::string& schema) {
 void SqliteHelper::AttachTo(SqliteConnection& connection, const std::string& file, const std::string& schema) {
     try {
         connection.Attach(file, schema);
+        attachedNow.insert(schema);
     } catch (const std::exception& error) {
-        Dev::Log::E(error.what());
+        Dev::Log::E(error.what()); // Tried again by `AttachTheMissing`.
+    }
+}
+
+void SqliteHelper::AttachTheMissing() {
+    for (const auto& [schema, file] : attached) {
+        if (attachedNow.contains(schema)) continue;
+        Connection()->Attach(file, schema);
+        attachedNow.insert(schema);
     }
 }
 
@@ -61,6 +70,7 @@ void SqliteHelper::CloseConnection() {
     sqliteDataReader.reset();
     sqliteCommand.clear();
     sqliteConnection.reset();
+    attachedNow.clear();
 }
 
 std::shared_ptr<SqliteConnection> SqliteHelper::Connection() const {

@@ -2,6 +2,8 @@
 
 #include "framework/Datas/Sqlites/SqliteConnection.h"
 
+#include <set>
+
 namespace Zembra::inline Datas::inline Sqlites {
 
 /// Builds SQL statements and runs them on one database file. Names are the program's own, and values are complete
@@ -46,6 +48,9 @@ public:
 
     /// See `SqliteConnection::Transact`.
     void Transact(const std::function<void()>& work);
+    /// Attaches, outside a transaction, what could not be attached when the connection opened; throws when it still
+    /// cannot be. A transaction that writes an attached file calls it first.
+    void AttachTheMissing();
     bool IsTransacting() const { return sqliteConnection && sqliteConnection->IsTransacting(); }
     /// Runs a statement that answers no rows.
     void Execute(const std::string& sql);
@@ -75,6 +80,7 @@ private:
 
     std::shared_ptr<SqliteConnection> sqliteConnection;
     std::vector<std::pair<std::string, std::string>> attached; ///< Files by schema.
+    std::set<std::string> attachedNow;                         ///< The schemas attached to the open connection.
     std::string sqliteCommand;
     std::string openFailure;
     std::optional<SqliteDataReader> sqliteDataReader;

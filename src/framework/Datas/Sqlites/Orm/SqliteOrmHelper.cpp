@@ -55,6 +55,11 @@ void SqliteOrmHelper::Attach(const std::string& file, const std::string& schema)
     sqliteHelper.Attach(file, schema);
 }
 
+void SqliteOrmHelper::AttachTheMissing() {
+    const auto turn = TakeTurn();
+    sqliteHelper.AttachTheMissing();
+}
+
 bool SqliteOrmHelper::IsTransacting() {
     const std::scoped_lock turn(mutex);
     return sqliteHelper.IsTransacting();

@@ -26,6 +26,7 @@ public:
     void Transact(const std::function<void()>& work) override;
     /// See `SqliteHelper`.
     void Attach(const std::string& file, const std::string& schema);
+    void AttachTheMissing();
     bool IsTransacting();
     void Execute(const std::string& sql);
 

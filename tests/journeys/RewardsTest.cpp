@@ -1,8 +1,11 @@
+#include "framework/Times/DateTime.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Commands/RewardCommands.h"
 #include "game/Data/KorvanPref.h"
 #include "host/time/Time.h"
 #include "journeys/ShopJourney.h"
+
+#include <filesystem>
 
 namespace Zembra::Korvan {
 namespace {
@@ -86,6 +89,27 @@ TEST_F(Rewards, SevenDaysPayCoinsAndThenTheGloves) {
         EXPECT_EQ(DaysOnOffer(), "1");
         EXPECT_EQ(TextOf("dayrow7/txt01"), "700");
         EXPECT_THAT(TextOf("guide"), StartsWith("Get 2000+ coins"));
+    });
+}
+
+TEST_F(Rewards, TheGlovesThatCannotBeStoredLeaveTheWeekAsItWas) {
+    for (const char* day : {"day1", "day2", "day3", "day4", "day5", "day6"}) {
+        ReturnForBonus(day == std::string_view("day1") ? 0h : 24h, [&] { Press({day}); });
+    }
+    ReturnForBonus(24h, [&] {
+        // While it stands in place of the settings' journal, they cannot be written.
+        const std::filesystem::path blocked = dataFolder.Path() + "/prefs.db-journal";
+        std::filesystem::create_directory(blocked);
+        Press({"day7"});
+        game->Step(1);
+        std::filesystem::remove(blocked);
+        EXPECT_FALSE(Db().Own("Gloves_05"));
+        EXPECT_FALSE(Prefs::Has(PrefKeys::dbday)) << "the day of gloves that were refused";
+        EXPECT_EQ(DaysOnOffer(), "7");
+
+        Press({"day7"});
+        EXPECT_TRUE(Db().Own("Gloves_05"));
+        EXPECT_EQ(Prefs::GetString(PrefKeys::dbday), DateTime::Today().ToString());
     });
 }
 

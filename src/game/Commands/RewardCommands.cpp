@@ -7,11 +7,13 @@
 #include "game/Data/KorvanMem.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
 #include "game/Data/Purchase.h"
 #include "game/UI/Adapter/UIAchieveItemListAdapter.h"
 #include "game/UI/Adapter/UIDailyBonusAdapter.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/UI/Widgets/CurrencyAnim.h"
+#include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -57,7 +59,13 @@ void DailyBonusReward::Run() {
         const DailyBonus& day = *days.at(static_cast<std::size_t>(index));
         if (!day.Reward.empty()) Dev::Log::D(db.Own(KorvanDailyBonus::gloves) ? "True" : "False");
         const auto gain = CurrencyOf(day);
-        if (Purchase::Claim(db, [&] { bonus.RewardOne(index); }) && gain) {
+        const bool isLastDay = index == std::ssize(days) - 1;
+        const auto take = [&] {
+            bonus.RewardOne(index);
+            // The gloves stay on show for the rest of the day on which they are paid.
+            if (isLastDay) Prefs::SetString(PrefKeys::dbday, gain ? "33" : DateTime::Today().ToString());
+        };
+        if (Purchase::Claim(db, take) && gain) {
             EventManager::GetInstance().Post<CurrencyAnim::CurrencyAnimEvent>(
                 {{}, uiEvent->GetComponent<Anchor>(), gain->first, gain->second});
         }

@@ -2,12 +2,10 @@
 #include "framework/Events/EventManager.h"
 #include "game/Commands/RewardCommands.h"
 #include "game/Data/KorvanSqlite.h"
-#include "game/Data/PrefKeys.h"
 #include "game/SceneScripts/CoinRise.h"
 #include "game/UI/Adapter/UIDailyBonusAdapter.h"
 #include "game/UI/Handler/UIHandler.h"
 #include "game/UI/Widgets/Tweeners.h"
-#include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -76,7 +74,6 @@ private:
     static void Claim(int index, UIEvent& button) {
         if (KorvanDailyBonus().GetDailyState(index) != KorvanDailyBonus::DailyState::Available) return;
         const bool paysCoins = index != lastDay || KorvanSqlite::GetInstance().Own(KorvanDailyBonus::gloves);
-        if (index == lastDay) Prefs::SetString(PrefKeys::dbday, paysCoins ? "33" : DateTime::Today().ToString());
         Commander::GetInstance().Execute<DailyBonusReward>(button, index);
         if (paysCoins) raise(index + 1, dayButtons[index].riseText);
     }

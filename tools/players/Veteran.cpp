@@ -45,13 +45,17 @@ void ReachMenu(Seat& seat) {
     }
 }
 
-void FightInCareer(Seat& seat) {
+void EnterCareerBout(Seat& seat) {
     for (const char* button : {"btn_mm_career", "career_next"}) seat.Press(button);
     seat.WaitForScene(R::Scene::KorvanSelectBoxer);
     seat.game->Step(Seat::settlingSeconds);
     if (Seat::CanPress("ranknext")) seat.Press("ranknext");
     seat.Click("fight01");
     seat.WaitForScene(R::Scene::KorvanPlaying);
+}
+
+void FightInCareer(Seat& seat) {
+    EnterCareerBout(seat);
     Fighter(seat, Styles::regular, 1).Fight();
 }
 

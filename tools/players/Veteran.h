@@ -11,6 +11,9 @@ void Save(int careerWins);
 /// Waits for the main menu, and closes the pop-ups that open by themselves.
 void ReachMenu(Seat& seat);
 
+/// From the main menu into the next bout of the career, as it opens.
+void EnterCareerBout(Seat& seat);
+
 /// From the main menu to the result board of the next bout of the career.
 void FightInCareer(Seat& seat);
 

@@ -171,12 +171,7 @@ void ReachTutorialGift(Seat& seat) {
 
 /// From the main menu to a career bout that the veteran has won, a moment before its result board appears.
 void ReachBoardOfWin(Seat& seat) {
-    for (const char* button : {"btn_mm_career", "career_next"}) seat.Press(button);
-    seat.WaitForScene(R::Scene::KorvanSelectBoxer);
-    seat.game->Step(Seat::settlingSeconds);
-    if (Seat::CanPress("ranknext")) seat.Press("ranknext");
-    seat.Click("fight01");
-    seat.WaitForScene(R::Scene::KorvanPlaying);
+    Veteran::EnterCareerBout(seat);
     const auto isOver = std::make_shared<bool>(false);
     EventManager::GetInstance().Register<GameEvent>([isOver](const GameEvent& event) {
         if (event.eventType == GameEvent::GameOver) *isOver = true;

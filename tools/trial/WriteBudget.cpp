@@ -45,57 +45,32 @@ int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
     return allowed == amount ? SQLITE_OK : SQLITE_FULL;
 }
 
-// The rest passes straight through.
-int Close(sqlite3_file* file) {
-    return RealOf(file)->pMethods->xClose(RealOf(file));
-}
-int Read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
-    return RealOf(file)->pMethods->xRead(RealOf(file), bytes, amount, offset);
-}
-int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return RealOf(file)->pMethods->xTruncate(RealOf(file), size);
-}
-int Sync(sqlite3_file* file, int flags) {
-    return RealOf(file)->pMethods->xSync(RealOf(file), flags);
-}
-int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return RealOf(file)->pMethods->xFileSize(RealOf(file), size);
-}
-int Lock(sqlite3_file* file, int level) {
-    return RealOf(file)->pMethods->xLock(RealOf(file), level);
-}
-int Unlock(sqlite3_file* file, int level) {
-    return RealOf(file)->pMethods->xUnlock(RealOf(file), level);
-}
-int CheckReservedLock(sqlite3_file* file, int* result) {
-    return RealOf(file)->pMethods->xCheckReservedLock(RealOf(file), result);
-}
-int FileControl(sqlite3_file* file, int operation, void* argument) {
-    return RealOf(file)->pMethods->xFileControl(RealOf(file), operation, argument);
-}
-int SectorSize(sqlite3_file* file) {
-    return RealOf(file)->pMethods->xSectorSize(RealOf(file));
-}
-int DeviceCharacteristics(sqlite3_file* file) {
-    return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file));
-}
+/// The rest of a file's methods pass straight through to the real file.
+template <auto method>
+struct ToFile;
+template <class Result, class... Arguments, Result (*sqlite3_io_methods::*method)(sqlite3_file*, Arguments...)>
+struct ToFile<method> {
+    static Result Call(sqlite3_file* file, Arguments... arguments) {
+        return (RealOf(file)->pMethods->*method)(RealOf(file), arguments...);
+    }
+};
 
 // Shared memory and mapping belong to write-ahead logs, which the game does not keep: the files are only read and
 // written.
 const sqlite3_io_methods methods{
     .iVersion = 1,
-    .xClose = Close,
-    .xRead = Read,
+    .xClose = ToFile<&sqlite3_io_methods::xClose>::Call,
+    .xRead = ToFile<&sqlite3_io_methods::xRead>::Call,
     .xWrite = Write,
-    .xTruncate = Truncate,
-    .xSync = Sync,
-    .xFileSize = FileSize,
-    .xLock = Lock,
-    .xUnlock = Unlock,
-    .xCheckReservedLock = CheckReservedLock,
-    .xFileControl = FileControl,
-    .xSectorSize = SectorSize,
-    .xDeviceCharacteristics = DeviceCharacteristics,
+    .xTruncate = ToFile<&sqlite3_io_methods::xTruncate>::Call,
+    .xSync = ToFile<&sqlite3_io_methods::xSync>::Call,
+    .xFileSize = ToFile<&sqlite3_io_methods::xFileSize>::Call,
+    .xLock = ToFile<&sqlite3_io_methods::xLock>::Call,
+    .xUnlock = ToFile<&sqlite3_io_methods::xUnlock>::Call,
+    .xCheckReservedLock = ToFile<&sqlite3_io_methods::xCheckReservedLock>::Call,
+    .xFileControl = ToFile<&sqlite3_io_methods::xFileControl>::Call,
+    .xSectorSize = ToFile<&sqlite3_io_methods::xSectorSize>::Call,
+    .xDeviceCharacteristics = ToFile<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
 };
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -106,28 +81,13 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return result;
 }
 
-// The system's own, for everything but files.
-int Delete(sqlite3_vfs*, const char* name, int syncDirectory) {
-    return real->xDelete(real, name, syncDirectory);
-}
-int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
-    return real->xAccess(real, name, flags, result);
-}
-int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return real->xFullPathname(real, name, size, out);
-}
-int Randomness(sqlite3_vfs*, int size, char* out) {
-    return real->xRandomness(real, size, out);
-}
-int Sleep(sqlite3_vfs*, int microseconds) {
-    return real->xSleep(real, microseconds);
-}
-int CurrentTime(sqlite3_vfs*, double* now) {
-    return real->xCurrentTime(real, now);
-}
-int GetLastError(sqlite3_vfs*, int size, char* out) {
-    return real->xGetLastError(real, size, out);
-}
+/// The system's own, for everything but opening files.
+template <auto method>
+struct ToSystem;
+template <class Result, class... Arguments, Result (*sqlite3_vfs::*method)(sqlite3_vfs*, Arguments...)>
+struct ToSystem<method> {
+    static Result Call(sqlite3_vfs*, Arguments... arguments) { return (real->*method)(real, arguments...); }
+};
 
 sqlite3_vfs budgeted{};
 
@@ -143,17 +103,17 @@ void Install() {
         .mxPathname = real->mxPathname,
         .zName = "budgeted",
         .xOpen = Open,
-        .xDelete = Delete,
-        .xAccess = Access,
-        .xFullPathname = FullPathname,
-        .xDlOpen = [](sqlite3_vfs*, const char* name) { return real->xDlOpen(real, name); },
-        .xDlError = [](sqlite3_vfs*, int size, char* out) { real->xDlError(real, size, out); },
-        .xDlSym = [](sqlite3_vfs*, void* library, const char* symbol) { return real->xDlSym(real, library, symbol); },
-        .xDlClose = [](sqlite3_vfs*, void* library) { real->xDlClose(real, library); },
-        .xRandomness = Randomness,
-        .xSleep = Sleep,
-        .xCurrentTime = CurrentTime,
-        .xGetLastError = GetLastError,
+        .xDelete = ToSystem<&sqlite3_vfs::xDelete>::Call,
+        .xAccess = ToSystem<&sqlite3_vfs::xAccess>::Call,
+        .xFullPathname = ToSystem<&sqlite3_vfs::xFullPathname>::Call,
+        .xDlOpen = ToSystem<&sqlite3_vfs::xDlOpen>::Call,
+        .xDlError = ToSystem<&sqlite3_vfs::xDlError>::Call,
+        .xDlSym = ToSystem<&sqlite3_vfs::xDlSym>::Call,
+        .xDlClose = ToSystem<&sqlite3_vfs::xDlClose>::Call,
+        .xRandomness = ToSystem<&sqlite3_vfs::xRandomness>::Call,
+        .xSleep = ToSystem<&sqlite3_vfs::xSleep>::Call,
+        .xCurrentTime = ToSystem<&sqlite3_vfs::xCurrentTime>::Call,
+        .xGetLastError = ToSystem<&sqlite3_vfs::xGetLastError>::Call,
     };
     if (sqlite3_vfs_register(&budgeted, 1) != SQLITE_OK)
         throw std::runtime_error("The write budget cannot be installed.");

@@ -112,6 +112,42 @@ TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
     });
 }
 
+TEST_F(RageShow, TheFirstRagePunchsAchievementWaitsUntilThePunchIsOver) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetAnger(1);
+        Click("ragefire01");
+        ASSERT_TRUE(Player1().ragePunching);
+        game->Step(0.5);
+        EXPECT_FALSE(Sees("Seeing Red")) << "The banner would cover the clock and the portraits.";
+        WaitUntil("the combination's end", [] { return !Player1().ragePunching; });
+        game->Step(0.5);
+        EXPECT_TRUE(Sees("Seeing Red"));
+    });
+}
+
+using KnockDowns = BoutJourney;
+
+TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        ASSERT_TRUE(Sees("Block!"));
+
+        // Out of breath and knocked down: the advice goes with him, and stays away through the count.
+        Player1().boxerInfo->SetCurrentHealth(0);
+        game->Step(0.1);
+        EXPECT_FALSE(Sees("Block!"));
+        game->Step(2.5);
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        EXPECT_FALSE(Sees("Block!"));
+    });
+}
+
 using Skills = BoutJourney;
 
 TEST_F(Skills, EachLastsForItsPartOfTheBout) {

@@ -140,7 +140,11 @@ TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
         Player1().boxerInfo->SetCurrentHealth(0);
         game->Step(0.1);
         EXPECT_FALSE(Sees("Block!"));
-        game->Step(2.5);
+        // A strip of the fall and of the count, for those who look at it.
+        for (int frame = 0; frame < 24; ++frame) {
+            Shot(fmt::format("KnockDown-{:02}", frame));
+            game->Step(frame < 12 ? 0.12 : 0.5);
+        }
         GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
         GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
         game->Step(0.1);

@@ -6,7 +6,10 @@
 #include "game/Game/SoundManager.h"
 #include "game/Hud/TapGames.h"
 #include "game/Utils/R.h"
+#include "host/input/Input.h"
 #include "host/ui/HitArea.h"
+
+#include <utility>
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -28,6 +31,10 @@ void KeyStep::OnTutorialStart() {
     ListenForClicks(key);
 }
 
+void KeyStep::OnKeys() {
+    if (keyboardKey && Input::KeyWentUp(keyboardKey)) OnClick();
+}
+
 void DodgeLeft::OnTutorialStart() {
     KeyStep::OnTutorialStart();
     // The text says to hold the key, and the click comes only with its release.
@@ -35,6 +42,12 @@ void DodgeLeft::OnTutorialStart() {
         if (isDown) Player().DoStrategy(block_normal);
     };
     goPool->FindComponent<HitArea>(key)->pressed.Add({this, raiseGuard});
+}
+
+void DodgeLeft::OnKeys() {
+    // As with the button, the guard goes up with the press.
+    if (Input::KeyWentDown(keyboardKey)) Player().DoStrategy(block_normal);
+    KeyStep::OnKeys();
 }
 
 void DodgeLeft::OnClick() {
@@ -45,6 +58,7 @@ void DodgeLeft::OnClick() {
 }
 
 void DodgeRight::OnClick() {
+    if (std::exchange(dodged, true)) return;
     uiSwitcher->HidePopup(rightHalf.shade);
     Player().DodgeRight();
     Opponent().DoStrategy(attack_jab_left);

@@ -4,6 +4,9 @@
 #include "game/Game/SoundManager.h"
 #include "game/Utils/R.h"
 #include "game/Utils/ScreenHelper.h"
+#include "host/input/Input.h"
+
+#include <algorithm>
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -63,6 +66,11 @@ void PunchStep::OnSwipe(const SwipeGesture& gesture) {
     // On the left half it would be the other fist's uppercut.
     if (gesture.direction == SwipeDirection::Up && ScreenHelper::IsLeft(gesture.startPosition)) return;
     if (gesture.direction == lesson.gesture.swipe) Throw();
+}
+
+void PunchStep::OnKeys() {
+    const auto released = [](std::string_view key) { return !key.empty() && Input::KeyWentUp(key); };
+    if (std::ranges::any_of(lesson.gesture.keys, released)) Throw();
 }
 
 void PunchStep::Throw() {

@@ -11,10 +11,13 @@
 #include "players/Fighter.h"
 #include "players/Pupil.h"
 
+#include <set>
+
 namespace Zembra::Korvan {
 namespace {
 
 using namespace R::Scene;
+using ::testing::HasSubstr;
 
 /// Those that wait for the player, in their order.
 constexpr const char* boutSteps[] = {"TTS",       "Welcome",    "RightJab",   "RightJab2",     "LeftHook",
@@ -228,6 +231,12 @@ TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNo
                 step, [&] { return CurrentStep() == step; }, 5);
             game->Step(readingSeconds);
             const std::string text = TextOf("tutorial_text");
+            const bool continues = !key || std::set<std::string_view>{"Space", "Return", "K"}.contains(key);
+            if (continues) {
+                EXPECT_EQ(TextOf("keyhint"), "");
+            } else {
+                EXPECT_THAT(TextOf("keyhint"), HasSubstr(key)) << "the card names the key";
+            }
             for (const char* other : otherKeys) game->Key(other);
             game->Step(readingSeconds);
             ASSERT_EQ(CurrentStep(), step);

@@ -25,6 +25,7 @@ constexpr float uppercutSeconds = 1.5f;
 
 void KeyStep::OnTutorialStart() {
     Teach(text, textPlace);
+    if (keyboardKey) NameKeys({keyboardKey});
     uiSwitcher->ShowPopup(key);
     uiSwitcher->ShowPopup(rightHalf.shade);
     AimHighlight(key, highlightGlideSeconds);

@@ -46,6 +46,7 @@ void PunchStep::OnTutorialStart() {
     const PunchGesture& gesture = lesson.gesture;
     StartGuard();
     Teach(lesson.text, gesture.textPlace);
+    NameKeys({gesture.keys[0], gesture.keys[1]});
     uiSwitcher->ShowPopup(gesture.half.shade);
     if (gesture.swipe) {
         ListenForSwipes();

@@ -39,7 +39,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetIcon(const Image& icon);
 
-    /// Shows the frame that was drawn last, waiting for the display's refresh where the system can.
+    /// Shows the frame that was drawn last, waiting for the display's refresh where the system can. The window itself
+    /// comes into sight with the first.
     void Present();
 
     Device& GetDevice() { return *device; }
@@ -51,6 +52,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Device> device;
+    bool isShown = false;
 };
 
 } // namespace Zembra::inline Host

@@ -34,12 +34,15 @@ KorvanSqlite::KorvanSqlite() {
 
 void KorvanSqlite::Init() {
     if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
-    SqliteOrmModel::Init();
+    OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
     if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
     try {
+        SetAsideIfDamaged();
+        Seed();
         if (!IsTableExist<Player>()) CreateTable<Player>();
         MendStoredRows();
+        KeepCopy();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

@@ -56,6 +56,7 @@ struct Store {
     std::string earlier;           ///< An earlier build's file, to be set aside once its values are stored.
     int joined = 0;                ///< How many `Joined` last.
     bool isUnread = false;         ///< The file holds what could not be read, which no write may replace.
+    bool isBloated = false;        ///< The file held values too large to be kept, whose pages it still has.
 
     bool HasPending() const { return isCleared || !pending.empty(); }
 };
@@ -240,6 +241,7 @@ int Load(Store& store) {
         if (key.size() > largestText || (isText && std::size_t(sqlite3_column_bytes(row, 1)) > largestText)) {
             tooLarge.push_back(fmt::format("{} (larger than {} kB)", Shown(key), largestText / 1024));
             store.pending.insert(key);
+            store.isBloated = true;
         } else if (std::optional<Value> value = ValueOf(row, 1)) {
             Merge(store.values, key, std::move(*value));
         }
@@ -412,7 +414,10 @@ void Open(const std::string& folder) {
         }
     }
     Commit();
-    if (isClean && store.database && !store.HasPending()) SavedCopy::Keep(store.database.get(), store.file);
+    if (!isClean || !store.database || store.HasPending()) return;
+    // Gives back the pages of what was left out, which the copy would otherwise take too.
+    if (store.isBloated) sqlite3_exec(store.database.get(), "VACUUM", nullptr, nullptr, nullptr);
+    SavedCopy::Keep(store.database.get(), store.file);
 }
 
 const std::string& File() {

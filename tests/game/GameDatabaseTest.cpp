@@ -3,6 +3,7 @@
 #include "game/Data/KorvanSqlite.h"
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
+#include "host/prefs/Prefs.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -205,6 +206,21 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
             EXPECT_THAT(Notices::All(), IsEmpty()) << each.damage;
         }
     }
+}
+
+// A claim since that start has its coins in the one file and the mark that it was taken in the other.
+TEST_F(GameDatabase, WhenTheSettingsGoBackToTheirCopySoDoesTheSavedGame) {
+    Db().SetCoins(30);
+    Restart(); // Which reads both cleanly, and keeps their copies.
+    Db().SetCoins(31);
+    Prefs::SetInt("taken", 1);
+    RunFrames();
+    Restart([&] { Files::Replace(dataFolder.Path() + "/prefs.db", std::string(4096, 'x')); });
+    Db();
+    EXPECT_EQ(Db().GetCoins(), 30);
+    EXPECT_FALSE(Prefs::Has("taken"));
+    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("prefs.db was damaged"), HasSubstr("korvan.db goes back")));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.newer"));
 }
 
 TEST_F(GameDatabase, ABalanceOrCountThatAPaymentWouldTakePastTheLargestStaysThere) {

@@ -18,6 +18,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -94,11 +95,13 @@ public:
     /// anew.
     void DamageFile(const std::string& file, std::string (*damage)(std::string), bool withCopy) {
         SaveVeteran();
-        const Shared<int> coins;
+        const Shared<std::array<int, 2>> balances;
         Launch([&](Seat& seat) { // Which reads the files cleanly, and keeps their copies.
             seat.game->Open();
             Veteran::ReachMenu(seat);
-            *coins = KorvanSqlite::GetInstance().GetCoins();
+            *balances = Balances();
+            // Bought since then, in both files: when the settings go back, so must the payment.
+            if (file == "prefs.db") GoShopping(seat);
         });
         const std::string path = folder.Path() + "/" + file;
         const std::string damaged = damage(Files::Read(path).value());
@@ -112,7 +115,7 @@ public:
             Shot();
             if (withCopy) {
                 Veteran::ReachMenu(seat); // Not sent back into the lessons.
-                Require(KorvanSqlite::GetInstance().GetCoins() == *coins, "He has lost coins.");
+                Require(Balances() == *balances, "He has lost or been given coins or bucks.");
                 for (const char* button : {"btn12", doubleRewards}) seat.Press(button);
             } else if (file != "prefs.db") {
                 GoShopping(seat);
@@ -174,6 +177,11 @@ private:
             Veteran::ReachMenu(seat);
             for (const char* button : {"btn12", gymVip}) seat.Press(button);
         });
+    }
+
+    static std::array<int, 2> Balances() {
+        KorvanSqlite& db = KorvanSqlite::GetInstance();
+        return {db.GetCoins(), db.GetBucks()};
     }
 
     static void GoShopping(Seat& seat) {

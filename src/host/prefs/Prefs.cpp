@@ -57,6 +57,7 @@ struct Store {
     int joined = 0;                ///< How many `Joined` last.
     bool isUnread = false;         ///< The file holds what could not be read, which no write may replace.
     bool isBloated = false;        ///< The file held values too large to be kept, whose pages it still has.
+    bool isFromCopy = false;       ///< The file was damaged, and its copy has taken its place.
 
     bool HasPending() const { return isCleared || !pending.empty(); }
 };
@@ -382,7 +383,7 @@ void Open(const std::string& folder) {
     int version = 0;
     bool isClean = true;
     try {
-        SavedCopy::Open(store.file, [&]() -> std::optional<std::string> {
+        store.isFromCopy = SavedCopy::Open(store.file, [&]() -> std::optional<std::string> {
             try {
                 version = Load(store);
                 return std::nullopt;
@@ -426,6 +427,10 @@ const std::string& File() {
 
 bool IsUnread() {
     return TheStore().isUnread;
+}
+
+bool IsFromCopy() {
+    return TheStore().isFromCopy;
 }
 
 void Commit() {

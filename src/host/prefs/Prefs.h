@@ -36,6 +36,8 @@ const std::string& File();
 /// Whether prefs.db is there but could not be read when it was opened. Then this run writes nothing to it, which would
 /// replace what the player has stored with what this run has made of nothing, and nothing may be paid.
 bool IsUnread();
+/// Whether prefs.db was damaged when it was opened, and its copy of the last start has taken its place.
+bool IsFromCopy();
 /// Writes what has changed. When that fails the old values stay on the disk, the player is told, and the next commit
 /// tries again.
 void Commit();

@@ -72,16 +72,30 @@ bool SetAside(const std::string& file, const std::string& why, Otherwise otherwi
     return copy.has_value();
 }
 
-void Open(const std::string& file, const std::function<std::optional<std::string>()>& open) {
+bool GoBack(const std::string& file) {
+    const std::string copyPath = PathOf(file);
+    if (!fs::exists(copyPath) || !fs::exists(file)) return false;
+    const std::optional<std::string> copy = Files::Read(copyPath);
+    if (!copy) return false;
+    const std::string kept = Files::KeepAside(file, ".newer");
+    Files::Replace(file, *copy);
+    Notices::Tell(fmt::format("{} goes back to its copy of the last start too, so that nothing taken since then can be "
+                              "taken again. It is kept as {}.",
+                              fs::path(file).filename().string(), fs::path(kept).filename().string()));
+    return true;
+}
+
+bool Open(const std::string& file, const std::function<std::optional<std::string>()>& open) {
     const std::optional<std::string> why = open();
-    if (!why) return;
+    if (!why) return false;
     if (SetAside(file, *why, Otherwise::Begin)) {
-        if (!open()) return;
+        if (!open()) return true;
         const std::string kept = Files::SetAside(file);
         Notices::Tell(fmt::format("The copy of {} was damaged too. It is kept as {}, and a new one begins.",
                                   fs::path(file).filename().string(), fs::path(kept).filename().string()));
     }
     if (open()) throw std::runtime_error(fs::path(file).filename().string() + " is damaged as soon as it begins");
+    return false;
 }
 
 } // namespace Zembra::inline Host::SavedCopy

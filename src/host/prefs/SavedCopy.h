@@ -29,9 +29,15 @@ enum class Otherwise {
 /// whether the copy has taken its place. Throws `std::system_error` when the file cannot be kept or replaced.
 bool SetAside(const std::string& file, const std::string& why, Otherwise otherwise);
 
+/// Puts the copy of a sound file in its place, when there is one, to match another file that has gone back to its own
+/// copy. The file is kept under a free name ending in ".newer", and the player is told. Answers whether it went back.
+/// Throws `std::system_error` when it cannot.
+bool GoBack(const std::string& file);
+
 /// Opens a saved file with `open`, which answers nothing when the file is sound, and why it is damaged, having let go
 /// of it, when it is not. A damaged file is set aside and `open` runs again on its copy, or on a new file when there is
-/// no copy or the copy is damaged too. Throws `std::system_error` when the file cannot be set aside.
-void Open(const std::string& file, const std::function<std::optional<std::string>()>& open);
+/// no copy or the copy is damaged too. Answers whether the copy has taken its place. Throws `std::system_error` when
+/// the file cannot be set aside.
+bool Open(const std::string& file, const std::function<std::optional<std::string>()>& open);
 
 } // namespace Zembra::inline Host::SavedCopy

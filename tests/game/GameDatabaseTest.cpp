@@ -167,6 +167,7 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
     };
     const Case cases[] = {
         {"DROP TABLE Remaining", "its table Remaining is missing", 500},
+        {"DELETE FROM Remaining", "its table Remaining is empty", 500},
         {"ALTER TABLE Remaining RENAME COLUMN Count TO Amount", "its table Remaining has no column Count", 500},
         {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'", "the balance of Coins is -5000", 0},
         {"UPDATE Props SET Own = 'maybe' WHERE PropID = 'Gloves_02'", "1 row of table Props says neither", 31},

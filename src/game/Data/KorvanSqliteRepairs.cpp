@@ -257,6 +257,9 @@ public:
             found.push_back({fmt::format("its table Remaining has no column {}", needed), {"DROP TABLE Remaining"}});
             return found; // The rest of it cannot be read.
         }
+        if (!remaining.empty() && isPlayed && Count("SELECT count(*) FROM Remaining") == 0) {
+            found.push_back({"its table Remaining is empty", {"DROP TABLE Remaining"}});
+        }
         if (!remaining.empty()) FindNegativeBalances(found);
         for (const auto& [table, column, ownsNothing] : truthColumns) {
             if (!ColumnsOf(table).contains(column)) continue;

@@ -35,6 +35,11 @@ public:
     /// A position as SDL's mouse events give it, in interface units.
     Vec2 ToScreen(Vec2 windowPoint) const;
 
+    /// Moves the window, and shrinks it where it must, so that it and the frame that the window manager has just put
+    /// around it lie within the display's usable area. Its owner calls this after each round of events; it acts when
+    /// the frame is new, so that a window the player moved or sized is left as it is.
+    void KeepOnDisplay();
+
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void SetIcon(const Image& icon);
@@ -51,6 +56,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Device> device;
+    glm::ivec4 framedBy{0}; ///< The frame that `KeepOnDisplay` last fitted the window into.
 };
 
 } // namespace Zembra::inline Host

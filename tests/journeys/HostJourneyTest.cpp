@@ -180,8 +180,11 @@ struct Desktop {
     std::string name;
     std::optional<std::string> rule; ///< The manager's rule for every new window; none for a display without a manager.
     WindowOptions window;
-    int altEnters; ///< How often the player presses Alt+Enter, once the window is shown.
+    std::vector<std::string> then; ///< Commands run one after another, once the window is shown.
+    glm::ivec2 room{800, 480};     ///< The display's usable area at the end.
 };
+
+const std::string altEnter = "xdotool key alt+Return";
 
 void PrintTo(const Desktop& desktop, std::ostream* out) {
     *out << desktop.name;
@@ -246,13 +249,13 @@ TEST_P(ManagedWindow, TheWindowAndItsFrameStayOnTheDisplayAndThePictureFillsTheW
     Placement placement;
     glm::ivec2 picture{0};
     const auto watch = [&] {
-        constexpr int shown = 30, pressEvery = 30, settle = 60;
-        const int frameCount = Time::FrameCount();
-        const int pressed = (frameCount - shown) / pressEvery;
-        if (frameCount >= shown && (frameCount - shown) % pressEvery == 0 && pressed < GetParam().altEnters) {
-            EXPECT_EQ(std::system("xdotool key alt+Return"), 0);
+        constexpr int shown = 30, apart = 30, settle = 60;
+        const std::vector<std::string>& commands = GetParam().then;
+        const int frameCount = Time::FrameCount(), next = (frameCount - shown) / apart;
+        if (frameCount >= shown && (frameCount - shown) % apart == 0 && next < std::ssize(commands)) {
+            EXPECT_EQ(std::system(commands[next].c_str()), 0) << commands[next];
         }
-        if (frameCount == shown + GetParam().altEnters * pressEvery + settle) {
+        if (frameCount == shown + std::ssize(commands) * apart + settle) {
             placement = WindowOnDisplay();
             picture = {Screen::PixelWidth(), Screen::PixelHeight()};
             Engine::Current().RequestQuit();
@@ -264,17 +267,24 @@ TEST_P(ManagedWindow, TheWindowAndItsFrameStayOnTheDisplayAndThePictureFillsTheW
     });
     EXPECT_GE(placement.frame.x, 0);
     EXPECT_GE(placement.frame.y, 0);
-    EXPECT_LE(placement.frame.z, 800);
-    EXPECT_LE(placement.frame.w, 480);
+    EXPECT_LE(placement.frame.z, GetParam().room.x);
+    EXPECT_LE(placement.frame.w, GetParam().room.y);
     EXPECT_EQ(picture, placement.inside) << "the picture is drawn for the window's real size";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ManagedWindow,
-    testing::Values(Desktop{"WithoutAManagerLeavingTheFullScreen", std::nullopt, {.fullscreen = true}, 1},
-                    Desktop{"FramedWhenLargerThanTheDisplay", "", {.width = 1024, .height = 768}, 0},
-                    Desktop{"RestoredMaximisedThenWindowed", "<maximized>yes</maximized>", {}, 2},
-                    Desktop{"RestoredOnTheFullScreenThenWindowed", "<fullscreen>yes</fullscreen>", {}, 2}),
+    testing::Values(
+        Desktop{"WithoutAManagerLeavingTheFullScreen", std::nullopt, {.fullscreen = true}, {altEnter}},
+        Desktop{"FramedWhenLargerThanTheDisplay", "", {.width = 1024, .height = 768}},
+        Desktop{"RestoredMaximisedThenWindowed", "<maximized>yes</maximized>", {}, {altEnter, altEnter}},
+        Desktop{"RestoredOnTheFullScreenThenWindowed", "<fullscreen>yes</fullscreen>", {}, {altEnter, altEnter}},
+        // As when the display itself shrinks, or a panel takes a part of it.
+        Desktop{"WhoseUsableAreaShrinks",
+                std::nullopt,
+                {},
+                {"xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,0,640,400"},
+                {640, 400}}),
     [](const testing::TestParamInfo<Desktop>& info) { return info.param.name; });
 
 TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {

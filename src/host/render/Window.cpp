@@ -152,11 +152,17 @@ void Window::KeepOnDisplay() {
         framedBy = Borders{0};
         return;
     }
-    const Borders borders = BordersOf(window);
-    if (borders == std::exchange(framedBy, borders)) return;
-
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0) return;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    const Borders borders = BordersOf(window);
+    const bool isFramedAnew = borders != std::exchange(framedBy, borders);
+    // A window that the player takes to another display is not pulled into it; one whose display shrinks is.
+    const glm::ivec4 area{usable.x, usable.y, usable.w, usable.h};
+    const bool hasAreaChanged = area != std::exchange(usableArea, area);
+    const bool isOnSameDisplay = display == std::exchange(shownOn, display);
+    if (!isFramedAnew && !(hasAreaChanged && isOnSameDisplay)) return;
+
     glm::ivec2 size, place;
     SDL_GetWindowSize(window, &size.x, &size.y);
     SDL_GetWindowPosition(window, &place.x, &place.y);

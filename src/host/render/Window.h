@@ -35,9 +35,10 @@ public:
     /// A position as SDL's mouse events give it, in interface units.
     Vec2 ToScreen(Vec2 windowPoint) const;
 
-    /// Moves the window, and shrinks it where it must, so that it and the frame that the window manager has just put
-    /// around it lie within the display's usable area. Its owner calls this after each round of events; it acts when
-    /// the frame is new, so that a window the player moved or sized is left as it is.
+    /// Moves the window, and shrinks it where it must, so that it and its frame lie within the display's usable area.
+    /// Its owner calls this after each round of events. It acts only when the window manager has just framed the
+    /// window, or the usable area of the window's display has changed, so that a window the player moved or sized is
+    /// left as it is.
     void KeepOnDisplay();
 
     bool IsFullscreen() const;
@@ -56,7 +57,10 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Device> device;
-    glm::ivec4 framedBy{0}; ///< The frame that `KeepOnDisplay` last fitted the window into.
+    // What `KeepOnDisplay` saw last.
+    glm::ivec4 framedBy{0};
+    glm::ivec4 usableArea{0};
+    int shownOn = -1; ///< The display.
 };
 
 } // namespace Zembra::inline Host

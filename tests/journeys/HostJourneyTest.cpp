@@ -306,10 +306,20 @@ TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
     EXPECT_TRUE(closed);
 }
 
-/// A display whose server has only its two built-in fonts, as on a machine without the X core fonts.
+/// A display whose server has only its two built-in fonts, on a machine without the X core fonts and without a
+/// program that would draw the box with fonts of its own.
 class DisplayWithoutFonts : public RealWindow {
 protected:
     DisplayWithoutFonts() : RealWindow("-fp built-ins") {}
+
+    void SetUp() override {
+        RealWindow::SetUp();
+        path = std::getenv("PATH");
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override { setenv("PATH", path.c_str(), 1); }
+
+    std::string path;
 };
 
 TEST_F(DisplayWithoutFonts, ARefusalThatCannotBeShownInABoxSaysWhyOnStandardError) {

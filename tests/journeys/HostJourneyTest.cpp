@@ -190,8 +190,8 @@ void PrintTo(const Desktop& desktop, std::ostream* out) {
     *out << desktop.name;
 }
 
-/// A display whose window manager frames windows and may, as a desktop that restores the last session's state does,
-/// show a new one maximised or on the full screen.
+/// A display with no window manager, or with one that frames windows and may, as a desktop that restores the last
+/// session's state does, show a new one maximised or on the full screen.
 class ManagedWindow : public RealWindow, public ::testing::WithParamInterface<Desktop> {
 protected:
     void SetUp() override {

@@ -20,6 +20,9 @@ protected:
             {"name": "mainmenupanel", "template": "UI/Menu/Screen"},
             {"name": "shopspecialpanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}},
             {"name": "buckspanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}}]})");
+        // The shop's lists, which fade with its screen.
+        Place(R"({"children": [{"name": "specialdrag", "components": {"Panel": {}}},
+                                {"name": "ringdrag", "components": {"Panel": {}}}]})");
         Place(R"({"components": {"KorvanUIEpic": {}}})");
         flow = KorvanUIEpic::GetInstance();
     }
@@ -52,6 +55,30 @@ TEST_F(MenuFlowTest, BackLeavesTheWholeShopGroupAndStopsAtTheFirstScreen) {
         flow->Suppress();
         EXPECT_THAT(Showing(), ElementsAre("mainmenupanel"));
         EXPECT_EQ(flow->potentate->GetName(), Screens::MainMenu);
+    }
+}
+
+TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheScene) {
+    WriteContent("Scenes/FlowTest.json", R"({"objects": []})");
+    SceneLoader::LoadNow("FlowTest");
+    Place(R"({"template": "UI/UIEffect"})");
+    Place(R"({"name": "mainmenupanel", "template": "UI/Menu/Screen"})");
+    // Inactive, and not listed in the scene's registry, so that nothing finds it.
+    Place(R"({"name": "buckspanel", "active": false, "template": "UI/Menu/Screen"})");
+    Place(R"({"components": {"KorvanUIEpic": {}}})");
+    flow = KorvanUIEpic::GetInstance();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { flow->Usurp(Screens::CurrencyCoins); }, R"(scene FlowTest has no object "buckspanel" for the effect)"},
+        {[&] { flow->Usurp("Nowhere"); }, R"(scene FlowTest has no screen "Nowhere")"},
+        {[&] { flow->Assist("Nowhere"); }, R"(scene FlowTest has no pop-up "Nowhere")"},
+        {[] { KorvanUIEpic::RunUICommand("mainmenupanel", "spin"); }, R"(scene FlowTest has no effect "spin")"},
+        {[] { KorvanUIEpic::OffsetActive("nothing", true, {}); }, R"(scene FlowTest has no object "nothing" to show)"},
+    };
+    for (const auto& [move, fault] : cases) {
+        move();
+        const std::vector<std::string> faults = TakeFaults();
+        ASSERT_FALSE(faults.empty()) << fault;
+        EXPECT_THAT(faults.front(), ::testing::StartsWith(fault));
     }
 }
 

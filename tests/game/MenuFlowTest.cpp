@@ -10,7 +10,9 @@ namespace Zembra::Korvan {
 namespace {
 
 using Screens = KorvanUIEpic::CharacterName;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 class MenuFlowTest : public EngineTest {
 protected:
@@ -67,6 +69,8 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
     Place(R"({"name": "buckspanel", "active": false, "template": "UI/Menu/Screen"})");
     Place(R"({"components": {"KorvanUIEpic": {}}})");
     flow = KorvanUIEpic::GetInstance();
+    EXPECT_THAT(TakeFaults(), Contains(StartsWith(R"(scene FlowTest has no listed panel "buckspanel" of the screen)")))
+        << "as the scene loads";
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { flow->Usurp(Screens::CurrencyCoins); }, R"(scene FlowTest has no object "buckspanel" for the effect)"},
         {[&] { flow->Usurp("Nowhere"); }, R"(scene FlowTest has no screen "Nowhere")"},
@@ -78,7 +82,7 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
         move();
         const std::vector<std::string> faults = TakeFaults();
         ASSERT_FALSE(faults.empty()) << fault;
-        EXPECT_THAT(faults.front(), ::testing::StartsWith(fault));
+        EXPECT_THAT(faults.front(), StartsWith(fault));
     }
 }
 

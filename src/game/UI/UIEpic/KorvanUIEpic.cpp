@@ -31,6 +31,28 @@ void Lacks(std::string_view what, std::string_view name, std::string_view purpos
     Faults::Record(fmt::format("scene {} has no {} \"{}\" {}", SceneLoader::CurrentName(), what, name, purpose));
 }
 
+/// Whether the registry lists a live object of that name, without asking the scene for one.
+bool IsListed(const SceneObjectPool& pool, std::string_view name) {
+    return std::ranges::any_of(pool.sceneObjects,
+                               [name](const Ref<SceneObject>& each) { return each && each->Name() == name; });
+}
+
+/// A screen's panel that starts inactive can be found only through the registry, so a layout that leaves it out
+/// is told as it loads, not when the screen is first asked for.
+void CheckPanels(const AbsUIEpic::Oppositions& screens) {
+    const SceneObjectPool& pool = SceneObjectPool::GetInstance();
+    for (const auto& [name, screen] : screens) {
+        const std::string& panel = static_cast<const KorvanUIDominator&>(*screen).PanelName();
+        for (const Ref<SceneObject>& root : SceneObject::Roots()) {
+            const Ref<SceneObject> found = root->Name() == panel ? root : root->FindDescendant(panel);
+            if (!found || found->IsActive() || IsListed(pool, panel)) continue;
+            Lacks("listed panel", panel,
+                  fmt::format("of the screen {}: it starts inactive, so _SceneObjectPool must list it", name));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Vec2 KorvanUIEpic::OffsetActive(std::string_view goName, bool active, Vec2 offset) {
@@ -79,6 +101,7 @@ void KorvanUIEpic::Suppress(AbsUIDominator* suppresser, AbsUIDominator* suppress
 
 void KorvanUIEpic::OnCreate() {
     AbsUIEpic::OnCreate();
+    CheckPanels(oppositions);
     sInstance = this;
 }
 

@@ -1,5 +1,6 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/PrefKeys.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
@@ -77,6 +78,8 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
         {[&] { flow->Assist("Nowhere"); }, R"(scene FlowTest has no pop-up "Nowhere")"},
         {[] { KorvanUIEpic::RunUICommand("mainmenupanel", "spin"); }, R"(scene FlowTest has no effect "spin")"},
         {[] { KorvanUIEpic::OffsetActive("nothing", true, {}); }, R"(scene FlowTest has no object "nothing" to show)"},
+        {[] { Guard("click", [] { KorvanUIHandler::Needed("nothing"); }); },
+         R"(click: scene FlowTest has no object "nothing" for the button)"},
     };
     for (const auto& [move, fault] : cases) {
         move();

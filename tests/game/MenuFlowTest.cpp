@@ -87,6 +87,16 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
         ASSERT_FALSE(faults.empty()) << fault;
         EXPECT_THAT(faults.front(), StartsWith(fault));
     }
+
+    // A move to no screen from the main menu leaves none current, and the main menu's hint goes on without one.
+    flow->Suppress();
+    flow->Usurp("Nowhere");
+    TakeFaults();
+    ASSERT_EQ(flow->potentate, nullptr);
+    const Ref<SceneObject> hint = Place(R"({"name": "hint"})");
+    Place(R"({"components": {"TapTutorial": {"UI_T": "hint"}}})");
+    RunFrames(2);
+    EXPECT_FALSE(hint->IsActiveSelf());
 }
 
 TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {

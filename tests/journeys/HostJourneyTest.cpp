@@ -1,9 +1,11 @@
 #include "driver/DriverCommands.h"
+#include "framework/Async/Handler.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/app/Desktop.h"
 #include "host/core/Log.h"
 #include "host/core/Screen.h"
 #include "host/physics/Collider.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
@@ -75,7 +77,8 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     Launch(tour, [&] {
         const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
         for (const char* line : {"", "dance", "step", "step -1", "step soon", "tap 0.5", "tap 2 2", "click ab", "up",
-                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1"}) {
+                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1",
+                                 "pref", "pref TapHere", "wait", "wait jab -1"}) {
             EXPECT_THAT(answer(line), StartsWith(R"({"ok":false,"error":)")) << line;
         }
         for (const char* line : {"click panel/jab", "step 1", "swipe 0.2 0.5 0.6 0.5", "down 0.5 0.5", "move 0.5 0.6",
@@ -86,6 +89,36 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
         EXPECT_THAT(state, HasSubstr(R"({"path":"Camera/panel/score","text":"Landed: 1"})"));
         EXPECT_THAT(state, HasSubstr(R"({"path":"Camera/panel/bar","sprite":"button_green","fill":0.25})"));
         EXPECT_EQ(answer("faults"), R"({"ok":true,"faults":[]})");
+    });
+}
+
+TEST_F(HostJourney, TheDriverSetsPreferencesAndWaitsForAButton) {
+    Launch(tour, [&] {
+        const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
+        // A key keeps the kind that it holds; a new one takes the kind that its value reads as.
+        Prefs::SetString("openutilspanel", "quick");
+        const std::pair<const char*, const char*> lines[] = {
+            {"pref TapHere 1", R"({"ok":true,"kind":"int"})"},
+            {"pref TapHere 0.5", R"({"ok":false,"error":"\"TapHere\" holds a whole number"})"},
+            {"pref longestRound 90.5", R"({"ok":true,"kind":"float"})"},
+            {"pref openutilspanel 7", R"({"ok":true,"kind":"text"})"},
+            {"pref playerName Ada Lovelace", R"({"ok":true,"kind":"text"})"},
+            {"wait jab", R"({"ok":true,"seconds":0.0})"},
+            {"wait panel/jab 2", R"({"ok":true,"seconds":0.0})"},
+            {"wait nothing 0.5", R"({"ok":false,"error":"no widget \"nothing\" would take a press within 0.5 s"})"},
+        };
+        for (const auto& [line, expected] : lines) EXPECT_EQ(answer(line), expected) << line;
+        EXPECT_EQ(Prefs::GetInt("TapHere"), 1);
+        EXPECT_EQ(Prefs::GetFloat("longestRound"), 90.5f);
+        EXPECT_EQ(Prefs::GetString("openutilspanel"), "7");
+        EXPECT_EQ(Prefs::GetString("playerName"), "Ada Lovelace");
+
+        // A button that is hidden can be waited for until it shows.
+        const Ref<SceneObject> jab = SceneObject::Find("Camera/panel/jab");
+        jab->SetActive(false);
+        Handler::GetInstance().HandleDelay(Callback<>([jab] { jab->SetActive(true); }), 1);
+        Json waited = RunCommand(*game, "wait jab 5");
+        EXPECT_NEAR(waited["seconds"].AsNumber(), 1, 0.1) << waited.Dump();
     });
 }
 

@@ -139,15 +139,13 @@ void Pref(Call& call) {
     call.arguments >> key;
     std::string value = call.Text();
     if (key.empty() || value.empty()) throw std::runtime_error("expected a key and a value");
-    const std::string absent = "\x01";
-    const bool holdsText = Prefs::Has(key) && Prefs::GetString(key, absent) != absent;
-    const bool holdsFloat = Prefs::Has(key) && !std::isnan(Prefs::GetFloat(key, NAN));
+    const Prefs::Kind held = Prefs::KindOf(key);
     const std::optional<int> whole = Parsed<int>(value);
     const std::optional<float> number = Parsed<float>(value);
-    if (holdsText || (!Prefs::Has(key) && !number)) {
+    if (held == Prefs::Kind::text || (held == Prefs::Kind::none && !number)) {
         Prefs::SetString(key, value);
         call.answer["kind"] = "text";
-    } else if (holdsFloat || (!Prefs::Has(key) && !whole)) {
+    } else if (held == Prefs::Kind::number || (held == Prefs::Kind::none && !whole)) {
         if (!number) throw std::runtime_error("\"" + key + "\" holds a number");
         Prefs::SetFloat(key, *number);
         call.answer["kind"] = "float";

@@ -365,6 +365,13 @@ bool Has(const std::string& key) {
     return TheStore().values.contains(key);
 }
 
+Kind KindOf(const std::string& key) {
+    const Value* value = Find(key);
+    if (!value) return Kind::none;
+    if (std::holds_alternative<int>(*value)) return Kind::whole;
+    return std::holds_alternative<float>(*value) ? Kind::number : Kind::text;
+}
+
 void Delete(const std::string& key) {
     Store& store = TheStore();
     if (store.values.erase(key) > 0) store.pending.insert(key);

@@ -23,6 +23,9 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
 bool Has(const std::string& key);
+/// The kind of value that a key holds as it is stored, whatever the getters would make of it.
+enum class Kind { none, whole, number, text };
+Kind KindOf(const std::string& key);
 void Delete(const std::string& key);
 void DeleteAll();
 

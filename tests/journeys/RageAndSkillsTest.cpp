@@ -185,6 +185,36 @@ TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
     });
 }
 
+TEST_F(KnockDowns, AFallenBoxerIsNeverStillFromHisLandingToTheEndOfTheCount) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetCurrentHealth(0);
+        constexpr double step = 0.1, landing = 1.5, countEnds = 13;
+        const std::string limbs[] = {BoxerUtils::Head, BoxerUtils::LHand, BoxerUtils::RHand, BoxerUtils::LCalf,
+                                     BoxerUtils::RCalf};
+        std::vector<std::vector<Vec3>> poses;
+        for (double time = 0; time < countEnds; time += step) {
+            std::vector<Vec3>& pose = poses.emplace_back();
+            for (const std::string& limb : limbs) pose.push_back(Player1().Owner().FindChild(limb)->Position());
+            game->Step(step);
+        }
+        // In every second a glove, the head or a knee moves, but for the one in which he is carried to his place.
+        constexpr std::size_t second = 10;
+        constexpr float stirs = 0.03f, carried = 0.3f;
+        for (std::size_t start = static_cast<std::size_t>(landing / step); start + second < poses.size(); ++start) {
+            float most = 0, leap = 0;
+            for (std::size_t at = start; at < start + second; ++at) {
+                for (std::size_t limb = 0; limb < std::size(limbs); ++limb) {
+                    most = std::max(most, glm::distance(poses[at][limb], poses[start][limb]));
+                    leap = std::max(leap, glm::distance(poses[at + 1][limb], poses[at][limb]));
+                }
+            }
+            EXPECT_TRUE(leap >= carried || most >= stirs)
+                << fmt::format("Still from {:.1f} s after the blow.", start * step);
+        }
+    });
+}
+
 TEST_F(KnockDowns, TheComputersBoxerFightsHisWayUpStageByStage) {
     const auto arena = [](KorvanPlayingSceneParam& bout) {
         bout.scene = KorvanSqlite::GetInstance().GetScenes().back();

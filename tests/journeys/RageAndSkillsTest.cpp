@@ -1,10 +1,13 @@
+#include "framework/SceneObjects/SceneObjectPool.h"
 #include "game/Animation/BoxerTrailController.h"
 #include "game/Boxer/BoxerRecover.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Game/RagePunchs/RagePunchTiming.h"
 #include "game/Game/RoundManager.h"
+#include "game/Utils/R.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/render/Camera.h"
+#include "host/ui/Sprite.h"
 #include "journeys/BoutJourney.h"
 
 namespace Zembra::Korvan {
@@ -212,6 +215,30 @@ TEST_F(KnockDowns, AFallenBoxerIsNeverStillFromHisLandingToTheEndOfTheCount) {
             EXPECT_TRUE(leap >= carried || most >= stirs)
                 << fmt::format("Still from {:.1f} s after the blow.", start * step);
         }
+    });
+}
+
+TEST_F(KnockDowns, TheCameraCutsToTheCountWhileTheScreenIsBlack) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetCurrentHealth(0);
+        const Ref<SceneObject> camera = SceneObject::Find("playing_camera_holder");
+        const Ref<SceneObject> black = SceneObjectPool::GetInstance().Find(R::SceneObject::black);
+        // Closer than it swings to a fall in one frame, farther than it drifts.
+        constexpr float cut = 0.5f;
+        Vec3 was = camera->Position();
+        bool hasCut = false;
+        for (int frame = 0; !BoxerRecover::GetInstance().started; ++frame) {
+            ASSERT_LT(frame, 600) << "No count.";
+            game->RunFrame();
+            const bool isDark = black->IsActive() && black->GetComponent<Sprite>()->color.a > 0.95f;
+            if (glm::distance(camera->Position(), was) > cut) {
+                EXPECT_TRUE(isDark) << "A cut in sight, " << frame << " frames after the blow.";
+                hasCut = true;
+            }
+            was = camera->Position();
+        }
+        EXPECT_TRUE(hasCut) << "The count has a shot of its own.";
     });
 }
 

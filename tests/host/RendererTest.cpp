@@ -139,6 +139,27 @@ TEST_F(RendererTest, ATargetShowsItsOwnRigUprightAndIsRedrawnOnlyAfterAChange) {
     EXPECT_EQ(image.At(100, 125), green);
 }
 
+TEST_F(RendererTest, APictureDrawnFarSmallerThanItselfBlendsItsPixelsWhateverItsSides) {
+    for (const glm::ivec2& sides : {glm::ivec2(64, 64), {37, 5}, {1, 6}}) {
+        Image checks(sides.x, sides.y);
+        for (int y = 0; y < sides.y; ++y) {
+            for (int x = 0; x < sides.x; ++x) checks.At(x, y) = (x + y) % 2 ? green : red;
+        }
+        const Ref<MeshRenderer> square = AddSquare({400, 240, 0}, Flat({1, 1, 1, 1}));
+        square->OwnMaterial().mainTexture = std::make_shared<Texture>(checks);
+        square->Owner().SetLocalScale(Vec3(2));
+
+        // Each level halves the one before, down to a single pixel; one missing would draw black. An odd side is
+        // blended unevenly, as a linear filter does it.
+        const Pixel drawn = Renderer::Capture().At(400, 240);
+        EXPECT_NEAR(drawn.r, 128, 40) << sides.x << "x" << sides.y;
+        EXPECT_NEAR(drawn.g, 128, 40) << sides.x << "x" << sides.y;
+        EXPECT_EQ(drawn.b, 0);
+        square->Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(RendererTest, BlurSoftensItsCameraButNotLaterOnes) {
     AddSquare({100, 100, 0}, Flat(red.ToColor()));
     AddSquare({400, 100, 0}, Flat(green.ToColor()))->Owner().SetLayer(Layer::UI);

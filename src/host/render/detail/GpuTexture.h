@@ -19,6 +19,8 @@ public:
     std::uint64_t Version() const { return version; }
 
 private:
+    void Changed();
+
     TextureHandle handle;
     glm::ivec2 size{0};
     std::uint64_t version = 0;

@@ -1,5 +1,6 @@
 #include "host/render/Renderer.h"
 
+#include "host/animation/ClipPlayer.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/render/Window.h"
@@ -38,6 +39,7 @@ public:
         : device(frameDevice), plain(Fit(device.frame, {Screen::PixelWidth(), Screen::PixelHeight()})),
           current(antiAliased ? &Fit(device.sampledFrame, plain.Size(), antiAliasingSamples) : &plain) {
         device.BeginFrame();
+        ClipPlayer::PoseAllPutOff();
         std::vector<Ref<Camera>> cameras = Camera::All();
         for (const Ref<Camera>& camera : cameras) {
             if (camera->target) DrawToTarget(*camera);

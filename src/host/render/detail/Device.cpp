@@ -30,6 +30,19 @@ std::vector<LooseVertex> Packed(const Canvas& canvas) {
     return packed;
 }
 
+/// The device renders the smaller levels of a camera's picture with a program that it builds on its first use, which
+/// costs a software rasteriser a tenth of a second. Levels this small and those of a large picture take the same
+/// program; a picture of 2x2 takes another.
+void BuildTheMipmapProgram() {
+    constexpr int side = 64;
+    const TextureHandle scratch;
+    glBindTexture(GL_TEXTURE_2D, scratch);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 } // namespace
 
 Device::Device() : software(IsSoftwareRasteriser()) {
@@ -45,6 +58,10 @@ Device::Device() : software(IsSoftwareRasteriser()) {
 }
 
 void Device::BeginFrame() {
+    // The launch's first frame is left alone, so that the game shows as soon as it can, and the next builds what the
+    // first scene with a camera's picture would otherwise wait for: at the launch, the loading picture stands
+    // meanwhile.
+    if (++framesBegun == 2 && software) BuildTheMipmapProgram();
     stats = {};
     textures.DropOrphans();
     meshes.DropOrphans();

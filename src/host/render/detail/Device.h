@@ -62,6 +62,7 @@ private:
     void DrawStream(std::size_t first, std::size_t count);
 
     bool software;
+    int framesBegun = 0;
     std::map<Program::Variant, Program> programs;
     Companions<GpuTexture> textures;
     Companions<GpuMesh> meshes;

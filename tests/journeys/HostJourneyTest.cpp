@@ -89,6 +89,14 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
 /// A display of 800x480 on a server of its own, for the rest of the process.
 class RealWindow : public HostJourney {
 protected:
+    RealWindow() : RealWindow("") {}
+    explicit RealWindow(const std::string& serverOptions)
+        : server(popen(("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 " + serverOptions +
+                        " 2>/dev/null")
+                           .c_str(),
+                       "r"),
+                 pclose) {}
+
     void SetUp() override {
         ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
         setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -100,8 +108,7 @@ protected:
     }
 
     // The server names its display once it is ready, and ends with its last client.
-    const std::unique_ptr<FILE, int (*)(FILE*)> server{
-        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose};
+    const std::unique_ptr<FILE, int (*)(FILE*)> server;
     int display = 0;
 };
 
@@ -182,6 +189,30 @@ TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
     player.join();
     EXPECT_TRUE(closed);
+}
+
+/// A display whose server has only its two built-in fonts, on a machine without the X core fonts and without a
+/// program that would draw the box with fonts of its own.
+class DisplayWithoutFonts : public RealWindow {
+protected:
+    DisplayWithoutFonts() : RealWindow("-fp built-ins") {}
+
+    void SetUp() override {
+        RealWindow::SetUp();
+        path = std::getenv("PATH");
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override { setenv("PATH", path.c_str(), 1); }
+
+    std::string path;
+};
+
+TEST_F(DisplayWithoutFonts, ARefusalThatCannotBeShownInABoxSaysWhyOnStandardError) {
+    testing::internal::CaptureStderr();
+    EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::MatchesRegex("(.*\n)?korvan: the message box could not be shown: [^\n]+\n.*"));
 }
 
 } // namespace

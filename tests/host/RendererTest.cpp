@@ -13,6 +13,9 @@
 namespace Zembra {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
@@ -158,6 +161,25 @@ TEST_F(RendererTest, APictureDrawnFarSmallerThanItselfBlendsItsPixelsWhateverIts
         square->Owner().Destroy();
         RunFrames(1);
     }
+}
+
+TEST_F(RendererTest, PicturesFirstDrawnTogetherEachShowTheirOwnFileAndADamagedOneIsAFaultAlone) {
+    const std::string damaged = Image(8, 8, blue).EncodePng();
+    const std::pair<std::string, std::string> files[] = {{"red", Image(8, 8, red).EncodePng()},
+                                                         {"green", Image(16, 4, green).EncodePng()},
+                                                         {"damaged", damaged.substr(0, damaged.size() / 2)}};
+    float x = 100;
+    for (const auto& [name, bytes] : files) {
+        WriteContent("Textures/" + name + ".png", bytes);
+        AddSquare({x, 100, 0}, Flat({1, 1, 1, 1}))->OwnMaterial().mainTexture =
+            Resources::Require<Texture>("Textures/" + name);
+        x += 200;
+    }
+
+    const Image image = Renderer::Capture();
+    EXPECT_EQ(image.At(100, 100), red);
+    EXPECT_EQ(image.At(300, 100), green);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("damaged.png")));
 }
 
 TEST_F(RendererTest, BlurSoftensItsCameraButNotLaterOnes) {

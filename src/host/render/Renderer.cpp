@@ -111,6 +111,7 @@ private:
 
     void DrawToTarget(const Camera& camera) {
         const DrawList list(camera);
+        device.DecodeAhead(list);
         Device::Sight sight = SightOf(camera, list);
         Device::Sight& last = device.lastSights[*camera.target];
         if (LookAlike(sight, last)) return;
@@ -129,6 +130,7 @@ private:
 
     void DrawToScreen(const Camera& camera) {
         const DrawList list(camera);
+        device.DecodeAhead(list);
         const std::span calls = list.Calls();
         const auto overCanvas = std::ranges::find_if(
             calls, [](const DrawList::Call& call) { return call.sortOrder >= Drawable::overCanvas; });

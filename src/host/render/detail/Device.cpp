@@ -4,6 +4,10 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace Zembra::inline Host {
 namespace {
 
@@ -66,6 +70,29 @@ void Device::BeginFrame() {
     textures.DropOrphans();
     meshes.DropOrphans();
     lastSights.DropOrphans();
+}
+
+void Device::DecodeAhead(const DrawList& list) {
+    std::vector<std::pair<GpuTexture*, const Texture*>> due;
+    for (const DrawList::Call& call : list.Calls()) {
+        const Texture* texture = call.material->mainTexture.get();
+        if (!texture) continue;
+        GpuTexture& kept = textures[*texture];
+        const auto isKept = [&](const auto& entry) { return entry.first == &kept; };
+        if (kept.WillDecode(*texture) && std::ranges::none_of(due, isKept)) due.emplace_back(&kept, texture);
+    }
+    // One is decoded as well where it is bound.
+    if (due.size() < 2) return;
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t each = next++; each < due.size(); each = next++)
+            due[each].first->DecodeAhead(*due[each].second);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 2U)) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+    decode();
 }
 
 GpuTexture& Device::Bind(const Texture& texture) {

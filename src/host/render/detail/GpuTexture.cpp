@@ -1,7 +1,5 @@
 #include "host/render/detail/GpuTexture.h"
 
-#include "host/render/detail/DecodedImage.h"
-
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
@@ -147,9 +145,11 @@ void GpuTexture::Bind(const Texture& texture, bool fine) {
             isWhole = true;
         } else if (!texture.encoded.empty()) {
             Guard("texture", [&] {
-                UploadWhole(texture, DecodedImage(texture.encoded, texture.encodedSource).Pixels(), size);
+                if (!decoded) decoded.emplace(texture.encoded, texture.encodedSource);
+                UploadWhole(texture, decoded->Pixels(), size);
                 isWhole = true;
             });
+            decoded.reset();
         }
     } else if (firstRow < endRow) {
         Upload(texture.image.Crop(0, firstRow, size.x, endRow - firstRow), {0, firstRow});
@@ -157,6 +157,19 @@ void GpuTexture::Bind(const Texture& texture, bool fine) {
     isWhole &= texture.stamps.empty();
     for (auto& [image, x, y] : std::exchange(texture.stamps, {})) Upload(std::move(image), {x, y});
     isWhole ? Changed() : Drawn(texture);
+}
+
+bool GpuTexture::WillDecode(const Texture& texture) const {
+    const glm::ivec2 wanted(texture.Width(), texture.Height());
+    return size != wanted && texture.image.pixels.empty() && !texture.encoded.empty() && !decoded;
+}
+
+void GpuTexture::DecodeAhead(const Texture& texture) {
+    try {
+        decoded.emplace(texture.encoded, texture.encodedSource);
+    } catch (const ContentError&) {
+        decoded.reset();
+    }
 }
 
 void GpuTexture::Changed() {

@@ -41,6 +41,7 @@ public:
         const bool typing = TextEntry::Current() != nullptr;
         if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
         for (SDL_Event event; SDL_PollEvent(&event);) Hear(event);
+        window.KeepOnDisplay();
         Screen::Resize(window.PixelSize().x, window.PixelSize().y);
     }
 

@@ -10,16 +10,18 @@ from functools import partial
 from common.content import CONTENT
 
 from . import crowd, cues, foley, hearing, master, score
-from .dsp import mix
+from .dsp import cut, mix
 from .speech import NUMBERS, announce
 
 FOLDER = CONTENT / "Sounds"
 
 # Integrated loudness in LUFS, of the file as the game plays it. Sources play at full volume, so this table is the
 # game's mix. The interface's cues are CUE and SOFT, the crowd's CROWD and BED.
-BLOW, VOICE, EVENT, MUSIC = -13, -13, -15.5, -19.5
+BLOW, VOICE, EVENT, MUSIC = -13, -14, -15.5, -19.5
 CUE, SOFT, CROWD, BED, QUIET, FAINT = -19, -20.5, -20.5, -22.5, -27, -30
 
+# The numbers that the announcer reads otherwise than the rest: (stretch, lift). The last round he calls out higher.
+READING = {"eight": (0.9, 1.05), "twelve": (1, 1.2)}
 SOUNDS = {
     "fx_punch_hit": (foley.punch, BLOW),
     "fx_rage_punch": (foley.rage_punch, EVENT),
@@ -37,13 +39,16 @@ SOUNDS = {
     "fx_spectators": (crowd.murmur, BED),
     "fx_cheer": (crowd.groan, CROWD),
     "fx_round": (partial(announce, "round", 1.15, tail=0.1), VOICE),
-    # The count speaks one number a second.
-    **{f"fx_number_{number}": (partial(announce, word), VOICE) for number, word in enumerate(NUMBERS, 1)},
+    # The count speaks one number a second, each as he reads it: how fast, and how much higher than his usual pitch.
+    **{f"fx_number_{number}": (partial(announce, word, *READING.get(word, (1, 1))), VOICE)
+       for number, word in enumerate(NUMBERS, 1)},
     "fx_fight": (partial(announce, "fight!", tail=0.12), VOICE),
     "fx_KO": (partial(announce, "knock out!", 1.35, tail=1), VOICE),
     "fx_winner_claim": (lambda: mix((0, 1, announce("we have a winner!", 1.15, tail=0.8)), (0.9, 0.7, crowd.roar(3.6))),
                         VOICE),
-    "fx_timesup": (lambda: mix((0, 0.5, foley.bell_end()), (0.55, 1, announce("time's up!", tail=0.6))), VOICE),
+    # The timekeeper damps the bell before the announcer speaks, so that it rings under none of his words.
+    "fx_timesup": (lambda: mix((0, 0.5, cut(foley.bell_end(), 0.7, 0.35)), (0.7, 1, announce("time's up!", tail=0.6))),
+                   VOICE),
     "fx_perfect": (partial(cues.chimes, (81, 86, 90, 93), 0.045, 0.6), CUE),
     "fx_good": (partial(cues.chimes, (81, 86), 0.06, 0.45), CUE),
     "fx_not good": (partial(cues.chimes, (69, 68), 0.1, 0.45), CUE),

@@ -36,7 +36,9 @@ SOUNDS = {
     "fx_bell_end": (foley.bell_end, EVENT),
     "fx_stepnew": (foley.step, FAINT),
     "fx_breath": (foley.breath, QUIET),
-    "fx_spectators": (crowd.murmur, BED),
+    # Each venue's crowd during a round; the venue's content chooses its own. The first venue's is the sound's own.
+    "fx_spectators": (partial(crowd.murmur, "cellar"), BED),
+    **{f"fx_spectators_{venue}": (partial(crowd.murmur, venue), BED) for venue in list(crowd.ROOMS)[1:]},
     "fx_cheer": (crowd.groan, CROWD),
     "fx_round": (partial(announce, "round", 1.15, tail=0.1), VOICE),
     # The count speaks one number a second, each as he reads it: how fast, and how much higher than his usual pitch.
@@ -94,7 +96,7 @@ def _make(texts, sounds, folder):
         if not texts or any(text in name for text in texts):
             file, sound = folder / f"{name}.ogg", make()
             master.write(file, sound, level)
-            faults += [f"{name}: {fault}" for fault in master.faults(file, level, name in LOOPS)]
+            faults += [f"{name}: {fault}" for fault in master.faults(file, level, name.startswith(LOOPS))]
     return faults
 
 

@@ -78,16 +78,6 @@ TAKES = {
     **{f"fx_cheer_bell_{take + 1}": (partial(crowd.cheer, take), CROWD + 0.5) for take in range(3)},
 }
 LOOPS = ("fx_breath", "fx_spectators", "m_startmenu")
-# Sounds heard together, whose loudness lies within GROUP_SPREAD; by the start of their names.
-GROUPS = {
-    "blows": ("fx_punch_hit", "fx_blocked_hit", "fx_knock_down"),
-    "interface": ("fx_button", "fx_locked", "fx_coins", "fx_bucks", "fx_purchased", "fx_achivement_pop",
-                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight", "fx_switch",
-                  "fx_menu_popout"),
-    "announcer": ("fx_number_", "fx_round", "fx_fight", "fx_KO", "fx_timesup", "fx_winner_claim"),
-    "crowd": ("fx_spectators", "fx_cheer"),
-}
-GROUP_SPREAD = 3  # Loudness units.
 
 
 def _make(texts, sounds, folder):
@@ -103,12 +93,12 @@ def _make(texts, sounds, folder):
 def _group_faults():
     """Prints the loudness of each group, and says which groups are uneven."""
     faults = []
-    for group, starts in GROUPS.items():
+    for group, starts in master.GROUPS.items():
         files = [file for file in [*FOLDER.glob("*.ogg"), *(FOLDER / "Takes").glob("*.ogg")]
                  if file.stem.startswith(starts)]
         heard = [master.heard_loudness(file) for file in files]
         print(f"{group}: {len(files)} sounds from {min(heard):.1f} to {max(heard):.1f} LUFS")
-        if max(heard) - min(heard) > GROUP_SPREAD:
+        if max(heard) - min(heard) > master.GROUP_SPREAD:
             faults.append(f"{group}: its loudness spreads over {max(heard) - min(heard):.1f} LU")
     return faults
 

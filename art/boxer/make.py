@@ -54,9 +54,12 @@ def _write_hair(face, style, mesh, texture):
     return {"mesh": _write_head_piece(name, mesh, _ENLARGED.get(style, 1)), "material": f"Materials/Hair/{name}"}
 
 
+_MADE = "Made by art/make boxer from art/boxer/: change the scripts, not this file."
+
+
 def _write_heads(looks):
     def template(path, renderer):
-        _write_json(f"Prefabs/Boxer/{path}", {"components": {"MeshRenderer": renderer}})
+        _write_json(f"Prefabs/Boxer/{path}", {"note": _MADE, "components": {"MeshRenderer": renderer}})
 
     shaved = {f"{kind}_01": {"material": "Materials/transparent"} for kind in ("Hair", "Beard", "Moustache")}
     for face, (mesh, textures) in looks.faces.items():

@@ -1,6 +1,6 @@
 """Every clip of the boxer: its motion, how it plays, and the action code that its events carry."""
 from boxer import skeleton
-from clips import ceremony, clinch, dodges, falls, gym, idles, punches, reactions
+from clips import ceremony, clinch, dodges, falls, gym, idles, punches, rage, reactions
 from clips.motion import still
 from clips.pose import both
 from clips.stances import STAND
@@ -14,7 +14,7 @@ GROUPS = [
     ("Loop", BODY, {**idles.IDLES, **idles.WALKS, **idles.BLOCKS, **clinch.HOLDS, **falls.GETTING_UP, **gym.SQUATS,
                     "clinch_win": ceremony.VICTORY, "failed": ceremony.DEFEAT, "t_pose": _T_POSE}),
     ("ClampForever", BODY, {**punches.PUNCHES, **punches.RETRACTIONS, **reactions.STAGGERS, **falls.FALLS,
-                            "clinch_recover_00": falls.OUT_COLD}),
+                            **rage.BLOWS, **rage.TAKEN, "clinch_recover_00": falls.OUT_COLD}),
     ("Once", BODY, {**dodges.DODGES, **clinch.BREAKS, **gym.FLICKS}),
     ("Once", HIT, reactions.HITS),
     ("Once", ENTRANCE, {"walk_welcome": ceremony.WALK_IN}),
@@ -31,10 +31,6 @@ BORROWED = {
     "clinch_recover": "clinch_recover_01", "clinch_recover_03": "clinch_recover_02",
     "position_clinch_pushedback": "clinch_pushedback", "position_walk_welcome": "walk_welcome",
     "speedball_left_02": "speedball_left_01", "speedball_right_02": "speedball_right_01",
-    "ragepunch01_hit": "attack_hook_left", "ragepunch01_hited": "block_broken_left",
-    "ragepunch02_hit": "attack_hook_right_down", "ragepunch02_hited": "block_broken",
-    "ragepunch03_hit": "attack_hook_left", "ragepunch03_hited": "block_broken_left",
-    "ragepunch04_hit": "attack_uppercut_right", "ragepunch04_hited": "block_broken_right",
 }
 
 _HIGH_PUNCHES = [f"attack_{kind}_{side}" for kind in ("jab", "hook", "uppercut") for side in ("left", "right")]
@@ -68,6 +64,6 @@ def clips():
     for name in reactions.FLINCHES:
         plays[name]["mask"] = skeleton.path("Neck")
     for name, code in CODES.items():
-        start = [{"time": 0, "name": "AnimationStart", "value": code}] if name in punches.PUNCHES else []
+        start = [{"time": 0, "name": "AnimationStart", "value": code}] if name in {**punches.PUNCHES, **rage.BLOWS} else []
         plays[name]["events"] = [*start, {"time": "end", "name": "AnimationEnd", "value": code}]
     return dict(sorted(plays.items()))

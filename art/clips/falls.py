@@ -10,6 +10,8 @@ from clips.reactions import FLUNG, JOLTED
 from clips.stances import GUARD
 
 FALL_LENGTH = 1.36  # The game plays the thud half a second before the end: that is when the back lands.
+SLACK = {"head": 0.05, "l_fist": 0.07, "r_fist": 0.09}  # Seconds by which the limbs of a limp body trail its trunk.
+COUNT = 11.5  # Seconds that a boxer may lie: the count, and a little more.
 
 FLAT = GUARD.but(
     hips=(0, 0.135, -0.52), pelvis=(-88, 0, 0), chest=(-89, 0, 0), head=(-92, 24, 0), shrug=0,
@@ -49,18 +51,20 @@ def _fall(side, struck):
     arms = FLAT.but(l_fist=(0.76, 1.22, 0), r_fist=(-0.74, 1.14, 0), **feet)
     reel = FLUNG.but(hips=(drift * 0.4, 0.88, -0.20), pelvis=(-8, -24 + 22 * side, 4 * side), head=struck,
                      chest=(-22, -12 + 44 * side, 18 * side), l_sole=(-16, -10, 0), r_sole=(8, -36, 0))
+    # The gloves drop as the legs go: out cold, nothing holds them up, and they trail the body to the canvas.
     buckle = reel.but(hips=(drift * 0.8, 0.58, -0.40), pelvis=(-20, -10 + 20 * side, 8 * side),
                       chest=(-18, 34 * side, 20 * side), head=(-4, 36 * side, 20 * side), r_sole=(0, -24, 0),
-                      l_fist=(0.46, 1.52, 0.46), r_fist=(-0.42, 1.46, 0.48))
+                      l_fist=(0.44, 1.08, 0.22), r_fist=(-0.42, 1.02, 0.20), **both(elbow=(0.7, -1, -0.2), twist=30))
     seat = down(buckle, 0.155, -52, -42, -16, 24, l_sole=(-36, 4, 0), r_sole=(-24, -14, -10),
-                r_foot=(-0.26 - 0.06 * side, 0.03, 0.16), l_foot=feet["l_foot"], **both(elbow=(1, -0.2, -0.3)))
+                r_foot=(-0.26 - 0.06 * side, 0.03, 0.16), l_foot=feet["l_foot"], l_fist=(0.56, 1.30, 0.34),
+                r_fist=(-0.54, 1.24, 0.32), **both(elbow=(1, -0.2, -0.3)))
     back = down(arms, 0.16, -98, -88, -72, 12, l_fist=(0.66, 1.50, 0.36), r_fist=(-0.64, 1.44, 0.40),
                 **both(elbow=(1, 0.2, -0.3)), **kicked)
     bounce = down(arms, 0.165, -94, -83, -92, 0, **{name: (x, y + 0.04, z) for name, (x, y, z) in kicked.items()})
     rest = down(arms, 0.135, -88, -89, -92, 0)
     snap = JOLTED.but(hips=(drift * 0.1, 0.93, -0.07), chest=(-6, -20 + 24 * side, 10 * side), head=struck)
     return keyed((0, GUARD), (0.1, snap), (0.3, reel), (0.55, buckle), (0.73, seat), (0.86, back), (0.99, bounce),
-                 (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (FALL_LENGTH, rest))
+                 (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (FALL_LENGTH, rest), lag=SLACK)
 
 
 def _heaving(motion, breaths, shakes):
@@ -109,7 +113,22 @@ FALLS = {"knockdown_back": _fall(0, (-46, 0, 0)),
          # Named after the side that was struck.
          "knockdown_right": _fall(1, (-16, 62, 26)), "knockdown_left": _fall(-1, (-16, -66, -26))}
 
-OUT_COLD = keyed((0, FLAT.but(head=(-74, 0, 0))), (0.45, FLAT.but(head=(-78, 6, 0))), (0.75, FLAT), (1.0, FLAT))
+def _out_cold():
+    """Flat on his back through the count, his chest heaving: his head rolls, a glove twitches and falls back, a knee
+    comes up, and he lifts his head as if to look for the referee. The game holds the clip's last frame, so it lasts
+    longer than any count."""
+    rolled = FLAT.but(head=(-88, 34, 0))
+    twitch = rolled.but(r_fist=At(-0.62, 0.22, -0.48), r_elbow=(-0.4, 0.4, -0.8))
+    knee = FLAT.but(head=(-84, 10, 0), r_foot=(-0.24, 0.02, 0.10), r_sole=(-20, -10, -20))
+    looking = knee.but(head=(-52, -6, 0), chest=(-80, 0, 0), l_fist=At(0.62, 0.12, -0.50))
+    keys = ((0, FLAT.but(head=(-74, 0, 0))), (0.45, FLAT.but(head=(-78, 6, 0))), (0.75, FLAT), (1.8, FLAT),
+            (2.4, rolled), (3.2, rolled), (3.5, twitch), (3.9, rolled), (4.2, twitch), (4.7, rolled), (5.6, FLAT),
+            (6.4, knee), (7.4, knee), (7.9, looking), (8.8, looking), (9.4, knee), (10.3, FLAT.but(head=(-86, -20, 0))),
+            (COUNT, FLAT))
+    return breathing(keyed(*keys), 9, 3.0)
+
+
+OUT_COLD = _out_cold()
 
 # The game plays these in turn as the bar fills, and back again as it empties.
 GETTING_UP = {"clinch_recover_01": _propping(), "clinch_recover_02": _pushing_up(), "clinch_recover_04": _steadying()}

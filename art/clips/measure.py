@@ -3,7 +3,7 @@ when the glove meets the other boxer's head or body and how long it stays at ful
 deep the glove sinks into a boxer 1.2 m away, and how far the colliders that decide the blow overlap. Reads
 content/ only, so it measures what the game plays.
 
-    python3 -m clips.measure             # every punch, faded in over the guard as the game does
+    python3 -m clips.measure             # every punch and rage punch, faded in over the guard as the game does
     python3 -m clips.measure --bare      # the clips alone
     python3 -m clips.measure --check     # fails if a glove sinks in, a foot slides or a blow cannot land
     python3 -m clips.measure --loops     # the jump at the seam of every looping clip
@@ -16,6 +16,7 @@ from scipy.spatial import cKDTree
 from scipy.spatial.transform import Rotation
 
 from clips.baked import Clips, Glb, skin_of
+from clips.rage import STANDS_FOR
 from common.content import CONTENT
 
 SPACING = 1.2  # Metres between two boxers in a bout.
@@ -27,7 +28,7 @@ LEAST_OVERLAP = 0.04  # Metres by which the colliders must meet, so that a blow 
 FOOT_BONES = ("Bip001 L Toe0", "Bip001 R Toe0")
 GROUNDED = 0.01  # A foot no higher than this above its lowest is on the floor: from where it was put down, it slides.
 PUNCHES = [f"attack_{kind}_{side}{low}" for low in ("", "_down") for kind in ("jab", "hook", "uppercut")
-           for side in ("left", "right")]
+           for side in ("left", "right")] + list(STANDS_FOR)
 
 
 class Target:
@@ -101,7 +102,7 @@ class Ring:
     def punch(self, name):
         """When its parts move and land, in seconds from the clip's start; how deep and how far, in metres."""
         times, bones = self.clips.bones(name, self.faded and (GUARD_CLIP, 0.35, FADE))
-        side = "L" if "left" in name else "R"
+        side = "L" if "left" in STANDS_FOR.get(name, name) else "R"
         hand_place, hand_turn = bones[f"Bip001 {side} Hand"]
         points = self.glove * (1 if side == "L" else -1, 1, 1)
         samples = [hand_place[i] + hand_turn[i].apply(points) for i in range(len(times))]
@@ -133,7 +134,8 @@ class Ring:
 
     def _overlap(self, name, bones, side):
         """How far the forearm's collider reaches into the head's or the chest's at most."""
-        forearm, aim = f"Bip001 {side} Forearm", "Bip001 Spine1" if name.endswith("down") else "Bip001 Head"
+        low = STANDS_FOR.get(name, name).endswith("down")
+        forearm, aim = f"Bip001 {side} Forearm", "Bip001 Spine1" if low else "Bip001 Head"
         place, turn = self.guard[aim]
         theirs = (place[0] * (-1, 1, -1) + (0, 0, SPACING), Rotation.from_euler("y", 180, degrees=True) * turn[0])
         place, turn = bones[forearm]

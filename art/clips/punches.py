@@ -43,11 +43,12 @@ def _recovering(strike):
                      l_sole=part("l_sole", 0.5), r_sole=part("r_sole", 0.5), l_foot=strike["l_foot"])
 
 
-def _punch(length, side, keys, cocked):
+def _punch(length, side, keys, cocked, finish=None, lift=STEP_LIFT):
     """From the guard through the wind-up `keys`, the last of which is the blow landing, and back.
 
     The fist leaves the wind-up at the time `cocked` and gathers speed until it lands; there it stops dead, as if it
-    would have gone on through. The trunk leads it.
+    would have gone on through. The trunk leads it. `finish` are the keys from the blow back to the guard; by default
+    the glove rests on the blow while the body finishes its turn, and snaps home.
     """
     (_, before), (contact, strike) = keys[-2], keys[-1]
     fist = f"{side}_fist"
@@ -56,9 +57,9 @@ def _punch(length, side, keys, cocked):
     through = strike.but(**{fist: At(*(aim * THROUGH + strike[fist]))})
     arm = {f"{side}_{name}" for name in ARM}
     trunk = {name: leading(seconds, contact) for name, seconds in TRUNK_LEAD.items()}
-    landed = keyed((0, GUARD), *keys, (contact + HOLD, _turned(strike, 5, side)),
-                   (contact + RECOIL, _recovering(strike)), (contact + HOME, GUARD), (length, GUARD), warp=trunk,
-                   lift=STEP_LIFT)
+    finish = finish or ((contact + HOLD, _turned(strike, 5, side)), (contact + RECOIL, _recovering(strike)),
+                        (contact + HOME, GUARD))
+    landed = keyed((0, GUARD), *keys, *finish, (length, GUARD), warp=trunk, lift=lift)
     flying = keyed((0, GUARD), *keys, (contact + HOLD, through), (length, GUARD),
                    warp={**trunk, **{name: snapping(cocked, contact) for name in arm}})
     after = landed.times > contact

@@ -2,6 +2,7 @@
 
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Career/CareerManager.h"
+#include "game/Career/Roster.h"
 #include "game/Data/KorvanSqlite.h"
 #include "support/EngineTest.h"
 
@@ -22,6 +23,46 @@ TEST_F(CareerAdvance, AFirstWinUnlocksTheBoxerOfItsChampionship) {
         EXPECT_TRUE(Database().GetBoxer(boxer + 1)->Locked) << boxer;
     }
     EXPECT_EQ(Database().GetPlayerInfo()->Stat(), "5-0-0-5KO");
+}
+
+TEST_F(CareerAdvance, TheRosterFollowsTheChampionshipsLists) {
+    const auto careerOf = [](int no, std::string boxers) {
+        auto career = std::make_shared<Career>();
+        career->UID = "Career_" + std::to_string(no);
+        career->No = no;
+        career->Boxers = std::move(boxers);
+        return career;
+    };
+    Rows<Boxer> boxers;
+    for (int no = 2; no <= 9; ++no) {
+        boxers.push_back(std::make_shared<Boxer>());
+        boxers.back()->UID = "Boxer_" + std::to_string(no);
+        boxers.back()->No = no;
+    }
+    // Three of four, then four with one that has no row, then one.
+    const Roster roster = Roster::Of({careerOf(1, "Boxer_2,Boxer_3,Boxer_4"),
+                                      careerOf(2, "Boxer_5,Boxer_6,Boxer_99,Boxer_7"), careerOf(3, "Boxer_8")},
+                                     boxers);
+    const auto placeOf = [&](int no, const char* career) {
+        Boxer boxer;
+        boxer.No = no;
+        boxer.Career = career;
+        const std::optional<Roster::Place> place = roster.PlaceOf(boxer);
+        return place ? std::to_string(place->place) + "/" + std::to_string(place->competitors) : "none";
+    };
+    EXPECT_EQ(placeOf(2, "Career_1"), "1/4");
+    EXPECT_EQ(placeOf(7, "Career_2"), "3/4");
+    EXPECT_EQ(placeOf(9, "Career_2"), "none");
+    EXPECT_EQ(placeOf(2, "Career_9"), "none");
+
+    // Each win frees the next of the run, across championships; in the third the one beaten; none past the end.
+    const std::pair<std::pair<int, int>, std::optional<int>> unlocks[] = {
+        {{1, 0}, 3}, {{1, 2}, 5}, {{2, 2}, 8}, {{2, 3}, std::nullopt}, {{3, 0}, 8}, {{4, 0}, std::nullopt}};
+    for (const auto& [bout, freed] : unlocks) {
+        EXPECT_EQ(roster.UnlockedBy(bout.first, bout.second), freed) << bout.first << " " << bout.second;
+    }
+    EXPECT_EQ(roster.LastBoxerNo(), 8);
+    EXPECT_EQ(Roster::Read(Database()).LastBoxerNo(), 51) << "the game's own";
 }
 
 TEST_F(CareerAdvance, TenWinsTakeTheTitleOpenTheNextChampionshipAndStartAfresh) {

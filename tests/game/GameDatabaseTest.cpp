@@ -3,7 +3,10 @@
 #include "game/Data/KorvanSqlite.h"
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
+#include "host/prefs/Prefs.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
 
 namespace Zembra::Korvan {
 namespace {
@@ -153,6 +156,72 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     Restart();
     Db();
     EXPECT_THAT(Notices::All(), IsEmpty());
+}
+
+// SQLite finds each sound, but the game cannot go on with it as if nothing had happened.
+TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrIsMended) {
+    struct Case {
+        const char* damage;
+        const char* why;
+        int coinsWithoutCopy; ///< Once mended.
+    };
+    const Case cases[] = {
+        {"DROP TABLE Remaining", "its table Remaining is missing", 500},
+        {"DELETE FROM Remaining", "its table Remaining is empty", 500},
+        {"ALTER TABLE Remaining RENAME COLUMN Count TO Amount", "its table Remaining has no column Count", 500},
+        {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'", "the balance of Coins is -5000", 0},
+        {"UPDATE Props SET Own = 'maybe' WHERE PropID = 'Gloves_02'", "1 row of table Props says neither", 31},
+        {"DELETE FROM Player", "the row of your boxer is missing", 31},
+    };
+    for (const bool hasCopy : {true, false}) {
+        for (const Case& each : cases) {
+            Restart([&] {
+                for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+                    if (file.path().filename().string().starts_with("korvan.db")) std::filesystem::remove(file);
+                }
+            });
+            Db().SetCoins(30);
+            Db().ChangePlayer([](const std::shared_ptr<Player>& player) { player->Name = "Kept"; });
+            Restart(); // Which reads it cleanly, and keeps its copy.
+            Db().SetCoins(31);
+            Db().ExecuteScalar(each.damage);
+            Restart([&] {
+                if (!hasCopy) std::filesystem::remove(dataFolder.Path() + "/korvan.db.good");
+            });
+            Db();
+
+            const std::string next = hasCopy ? "goes on from its copy" : "is mended";
+            if (!hasCopy && std::string(each.damage).starts_with("DELETE FROM Player")) {
+                EXPECT_THAT(Notices::All(), IsEmpty()) << "without a copy nothing says that there was a row";
+                continue;
+            }
+            ASSERT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr(each.why), HasSubstr(next)))) << each.damage;
+            EXPECT_EQ(Db().GetCoins(), hasCopy ? 30 : each.coinsWithoutCopy) << each.damage;
+            EXPECT_FALSE(Db().Own("Gloves_02"));
+            if (hasCopy) {
+                EXPECT_EQ(Db().GetPlayer()->Name, "Kept");
+            }
+            EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.damaged"));
+            Restart();
+            Db();
+            EXPECT_THAT(Notices::All(), IsEmpty()) << each.damage;
+        }
+    }
+}
+
+// A claim since that start has its coins in the one file and the mark that it was taken in the other.
+TEST_F(GameDatabase, WhenTheSettingsGoBackToTheirCopySoDoesTheSavedGame) {
+    Db().SetCoins(30);
+    Restart(); // Which reads both cleanly, and keeps their copies.
+    Db().SetCoins(31);
+    Prefs::SetInt("taken", 1);
+    RunFrames();
+    Restart([&] { Files::Replace(dataFolder.Path() + "/prefs.db", std::string(4096, 'x')); });
+    Db();
+    EXPECT_EQ(Db().GetCoins(), 30);
+    EXPECT_FALSE(Prefs::Has("taken"));
+    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("prefs.db was damaged"), HasSubstr("korvan.db goes back")));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.newer"));
 }
 
 TEST_F(GameDatabase, ABalanceOrCountThatAPaymentWouldTakePastTheLargestStaysThere) {

@@ -1,5 +1,6 @@
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/PrefKeys.h"
+#include "game/UI/Handler/KorvanUIHandler.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
@@ -10,7 +11,9 @@ namespace Zembra::Korvan {
 namespace {
 
 using Screens = KorvanUIEpic::CharacterName;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 class MenuFlowTest : public EngineTest {
 protected:
@@ -20,6 +23,9 @@ protected:
             {"name": "mainmenupanel", "template": "UI/Menu/Screen"},
             {"name": "shopspecialpanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}},
             {"name": "buckspanel", "template": "UI/Menu/Screen", "components": {"Panel": {"alpha": 0}}}]})");
+        // The shop's lists, which fade with its screen.
+        Place(R"({"children": [{"name": "specialdrag", "components": {"Panel": {}}},
+                                {"name": "ringdrag", "components": {"Panel": {}}}]})");
         Place(R"({"components": {"KorvanUIEpic": {}}})");
         flow = KorvanUIEpic::GetInstance();
     }
@@ -53,6 +59,44 @@ TEST_F(MenuFlowTest, BackLeavesTheWholeShopGroupAndStopsAtTheFirstScreen) {
         EXPECT_THAT(Showing(), ElementsAre("mainmenupanel"));
         EXPECT_EQ(flow->potentate->GetName(), Screens::MainMenu);
     }
+}
+
+TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheScene) {
+    WriteContent("Scenes/FlowTest.json", R"({"objects": []})");
+    SceneLoader::LoadNow("FlowTest");
+    Place(R"({"template": "UI/UIEffect"})");
+    Place(R"({"name": "mainmenupanel", "template": "UI/Menu/Screen"})");
+    // Inactive, and not listed in the scene's registry, so that nothing finds it.
+    Place(R"({"name": "buckspanel", "active": false, "template": "UI/Menu/Screen"})");
+    Place(R"({"components": {"KorvanUIEpic": {}}})");
+    flow = KorvanUIEpic::GetInstance();
+    EXPECT_THAT(TakeFaults(), Contains(StartsWith(R"(scene FlowTest has no listed panel "buckspanel" of the screen)")))
+        << "as the scene loads";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { flow->Usurp(Screens::CurrencyCoins); }, R"(scene FlowTest has no object "buckspanel" for the effect)"},
+        {[&] { flow->Usurp("Nowhere"); }, R"(scene FlowTest has no screen "Nowhere")"},
+        {[&] { flow->Assist("Nowhere"); }, R"(scene FlowTest has no pop-up "Nowhere")"},
+        {[] { KorvanUIEpic::RunUICommand("mainmenupanel", "spin"); }, R"(scene FlowTest has no effect "spin")"},
+        {[] { KorvanUIEpic::OffsetActive("nothing", true, {}); }, R"(scene FlowTest has no object "nothing" to show)"},
+        {[] { Guard("click", [] { KorvanUIHandler::Needed("nothing"); }); },
+         R"(click: scene FlowTest has no object "nothing" for the button)"},
+    };
+    for (const auto& [move, fault] : cases) {
+        move();
+        const std::vector<std::string> faults = TakeFaults();
+        ASSERT_FALSE(faults.empty()) << fault;
+        EXPECT_THAT(faults.front(), StartsWith(fault));
+    }
+
+    // A move to no screen from the main menu leaves none current, and the main menu's hint goes on without one.
+    flow->Suppress();
+    flow->Usurp("Nowhere");
+    TakeFaults();
+    ASSERT_EQ(flow->potentate, nullptr);
+    const Ref<SceneObject> hint = Place(R"({"name": "hint"})");
+    Place(R"({"components": {"TapTutorial": {"UI_T": "hint"}}})");
+    RunFrames(2);
+    EXPECT_FALSE(hint->IsActiveSelf());
 }
 
 TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {

@@ -40,7 +40,7 @@ TEST_F(PrefsTest, ValuesKeepTheirKindAcrossARestart) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("count"), 2);
     EXPECT_EQ(Prefs::GetFloat("whole"), 2);
-    EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
+    EXPECT_EQ(Prefs::GetString("whole", "float"), "float");
     EXPECT_EQ(Prefs::GetFloat("third"), 1.0f / 3);
     EXPECT_EQ(Prefs::GetString("name"), "Zoë \"O'Neil\"");
     EXPECT_FALSE(Prefs::Has("gone"));
@@ -72,6 +72,73 @@ TEST_F(PrefsTest, AnEarlierBuildsFileIsCarriedOverOnceAndNeverReadAgain) {
     EXPECT_THAT(Notices::All(), IsEmpty());
 }
 
+TEST_F(PrefsTest, NumbersReadAsTheKindAskedForWhenTheyCanBe) {
+    Prefs::SetInt("int", 3);
+    Prefs::SetFloat("whole", 2);
+    Prefs::SetFloat("third", 0.5f);
+    for (const auto& [key, text] : {std::pair{"one", "1"}, {"half", "0.5"}, {"word", "yes"}, {"spaced", " 1"}})
+        Prefs::SetString(key, text);
+    EXPECT_EQ(Prefs::GetFloat("int"), 3);
+    EXPECT_EQ(Prefs::GetInt("whole", -1), 2);
+    EXPECT_EQ(Prefs::GetInt("third", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("one", -1), 1);
+    EXPECT_EQ(Prefs::GetString("one"), "1") << "a text stays a text";
+    EXPECT_EQ(Prefs::GetFloat("half", -1), 0.5f);
+    EXPECT_EQ(Prefs::GetInt("half", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("word", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("spaced", -1), -1);
+}
+
+TEST_F(PrefsTest, AnEarlierBuildsOddValuesAreCarriedOverAndWhatCannotBeReadIsNamed) {
+    const std::string json = R"({"yes": true, "no": false, "none": null, "list": [1], "object": {"a": 1},)"
+                             R"( "huge": 123456789012345678901234567890, "low": -1e300, "taken": "1",)"
+                             R"( "twice": 1, "twice": 0, "longer": "ab", "longer": "a", "later": "x", "later": "y",)"
+                             R"( "nul\u0000key": "a\u0000b", "quote'": "it's", "big": ")" +
+                             std::string(70'000, 'x') + R"("})";
+    Restart([&] { Files::Replace(earlier, json); });
+    EXPECT_EQ(Prefs::GetInt("yes", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("no", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetFloat("low"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(Prefs::GetInt("taken"), 1);
+    EXPECT_EQ(Prefs::GetInt("twice"), 1) << "the value that marks more taken";
+    EXPECT_EQ(Prefs::GetString("longer"), "ab");
+    EXPECT_EQ(Prefs::GetString("later"), "y");
+    for (const char* unread : {"none", "list", "object", "big"}) EXPECT_FALSE(Prefs::Has(unread)) << unread;
+    ASSERT_THAT(Notices::All(), ElementsAre(HasSubstr("left out")));
+    for (const char* named : {"\"none\" (null)", "\"list\" (a list)", "\"object\" (an object)", "\"big\" (larger"})
+        EXPECT_THAT(Notices::All().front(), HasSubstr(named));
+    EXPECT_TRUE(fs::exists(earlier + ".old"));
+
+    Restart();
+    EXPECT_EQ(Prefs::GetString(std::string("nul\0key", 7)), std::string("a\0b", 3));
+    EXPECT_EQ(Prefs::GetString("quote'"), "it's");
+    EXPECT_EQ(Prefs::GetInt("yes"), 1);
+    EXPECT_THAT(Notices::All(), IsEmpty());
+}
+
+TEST_F(PrefsTest, AValueTooLargeIsRefusedAndLeftOut) {
+    const std::string large(70'000, 'x');
+    Prefs::SetString("large", large);
+    EXPECT_FALSE(Prefs::Has("large"));
+    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("\"large\" is larger than 64 kB")));
+
+    Prefs::SetInt("kept", 1);
+    RunFrames();
+    Restart([&] {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        const std::string insert = "INSERT INTO Prefs VALUES ('large', '" + large + "')";
+        EXPECT_EQ(sqlite3_exec(other, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    });
+    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("\"large\" (larger than 64 kB)")));
+    EXPECT_FALSE(Prefs::Has("large"));
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    Restart();
+    EXPECT_THAT(Notices::All(), IsEmpty()) << "it was deleted";
+}
+
 TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     Prefs::SetInt("a", 1);
     Restart();
@@ -84,12 +151,41 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     for (const auto& [garbage, kept] : cases) {
         Restart([&] {
             fs::remove(file);
+            fs::remove(file + ".good");
             Files::Replace(kept.starts_with("prefs.json") ? earlier : file, garbage);
         });
         EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr(kept))) << kept;
         EXPECT_EQ(Files::Read(InFolder(kept)), garbage);
         EXPECT_FALSE(Prefs::Has("a"));
     }
+}
+
+// SQLite finds both sound; the first lacks what the store reads.
+TEST_F(PrefsTest, ADamagedFileGivesWayToItsCopyOfTheLastStart) {
+    Prefs::SetInt("lesson", 1);
+    RunFrames();
+    Restart(); // This start reads it cleanly, and keeps its copy.
+    Prefs::SetInt("since", 1);
+    RunFrames();
+    const std::pair<std::string, std::string> damages[] = {
+        {"ALTER TABLE Prefs RENAME COLUMN Key TO Name", "its table Prefs has no column Key"},
+        {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = 'nonsense' WHERE name = 'Prefs'", ""},
+    };
+    for (const auto& [damage, why] : damages) {
+        Restart([&] {
+            sqlite3* other = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(other, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        });
+        ASSERT_THAT(Notices::All(), ElementsAre(HasSubstr("goes on from its copy of the last start"))) << damage;
+        EXPECT_THAT(Notices::All().front(), HasSubstr(why));
+        EXPECT_EQ(Prefs::GetInt("lesson"), 1);
+        EXPECT_FALSE(Prefs::Has("since")) << "what changed since that start is lost";
+        EXPECT_FALSE(Prefs::IsUnread());
+    }
+    EXPECT_TRUE(fs::exists(InFolder("prefs.db.damaged")));
+    EXPECT_TRUE(fs::exists(InFolder("prefs.db.2.damaged")));
 }
 
 TEST_F(PrefsTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {
@@ -137,9 +233,10 @@ TEST_F(PrefsTest, AJoinedChangeLastsOnlyWhenItsTransactionIsStored) {
             EXPECT_THAT(nested.Statements("other"), IsEmpty());
         }
         EXPECT_FALSE(Prefs::Has("inner")) << "the nested one was not stored";
-        const std::vector<std::string> statements = payment.Statements("other");
-        EXPECT_THAT(statements, Contains(HasSubstr("other.Prefs (Key, Value) VALUES ('earlier', 1)")));
-        EXPECT_THAT(statements, Contains(HasSubstr("other.Prefs (Key, Value) VALUES ('paid', 1)")));
+        const std::vector<BoundStatement> statements = payment.Statements("other");
+        const std::string replace = "REPLACE INTO other.Prefs (Key, Value) VALUES (?, ?)";
+        EXPECT_THAT(statements, Contains(BoundStatement{replace, {std::string("earlier"), 1}}));
+        EXPECT_THAT(statements, Contains(BoundStatement{replace, {std::string("paid"), 1}}));
     }
     EXPECT_FALSE(Prefs::Has("paid"));
     EXPECT_EQ(Prefs::GetInt("earlier"), 1) << "what came before stays, to be committed at the frame's end";
@@ -162,9 +259,16 @@ TEST_F(PrefsTest, AJoinedTransactionIsKnownToHaveReachedTheDiskByItsMark) {
         // Another connection runs the statements, as the game database's does with the file attached.
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(Prefs::File().c_str(), &other), SQLITE_OK);
-        std::string transaction = "BEGIN;";
-        for (const std::string& statement : payment.Statements("main")) transaction += statement + ";";
-        EXPECT_EQ(sqlite3_exec(other, (transaction + "COMMIT").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        const auto run = [&](const BoundStatement& statement) {
+            sqlite3_stmt* prepared = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(other, statement.sql.c_str(), -1, &prepared, nullptr), SQLITE_OK);
+            EXPECT_EQ(Bind(prepared, statement.values), SQLITE_OK);
+            EXPECT_EQ(sqlite3_step(prepared), SQLITE_DONE) << statement.sql;
+            sqlite3_finalize(prepared);
+        };
+        run({"BEGIN"});
+        for (const BoundStatement& statement : payment.Statements("main")) run(statement);
+        run({"COMMIT"});
         sqlite3_close(other);
         EXPECT_TRUE(payment.IsOnDisk());
     }

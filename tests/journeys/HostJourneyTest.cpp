@@ -1,9 +1,11 @@
 #include "driver/DriverCommands.h"
+#include "framework/Async/Handler.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/app/Desktop.h"
 #include "host/core/Log.h"
 #include "host/core/Screen.h"
 #include "host/physics/Collider.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "host/ui/HitArea.h"
@@ -13,6 +15,9 @@
 #include "journeys/Journey.h"
 
 #include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace Zembra::Korvan {
@@ -72,7 +77,8 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     Launch(tour, [&] {
         const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
         for (const char* line : {"", "dance", "step", "step -1", "step soon", "tap 0.5", "tap 2 2", "click ab", "up",
-                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1"}) {
+                                 "type Ada", "shot /nowhere/x.png", "profile 0", "wheel 0.5 0.5", "wheel 0.5 2 1",
+                                 "pref", "pref TapHere", "wait", "wait jab -1"}) {
             EXPECT_THAT(answer(line), StartsWith(R"({"ok":false,"error":)")) << line;
         }
         for (const char* line : {"click panel/jab", "step 1", "swipe 0.2 0.5 0.6 0.5", "down 0.5 0.5", "move 0.5 0.6",
@@ -86,9 +92,47 @@ TEST_F(HostJourney, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     });
 }
 
+TEST_F(HostJourney, TheDriverSetsPreferencesAndWaitsForAButton) {
+    Launch(tour, [&] {
+        const auto answer = [&](const std::string& line) { return RunCommand(*game, line).Dump(); };
+        // A key keeps the kind that it holds; a new one takes the kind that its value reads as.
+        Prefs::SetString("openutilspanel", "quick");
+        const std::pair<const char*, const char*> lines[] = {
+            {"pref TapHere 1", R"({"ok":true,"kind":"int"})"},
+            {"pref TapHere 0.5", R"({"ok":false,"error":"\"TapHere\" holds a whole number"})"},
+            {"pref longestRound 90.5", R"({"ok":true,"kind":"float"})"},
+            {"pref openutilspanel 7", R"({"ok":true,"kind":"text"})"},
+            {"pref playerName Ada Lovelace", R"({"ok":true,"kind":"text"})"},
+            {"wait jab", R"({"ok":true,"seconds":0.0})"},
+            {"wait panel/jab 2", R"({"ok":true,"seconds":0.0})"},
+            {"wait nothing 0.5", R"({"ok":false,"error":"no widget \"nothing\" would take a press within 0.5 s"})"},
+        };
+        for (const auto& [line, expected] : lines) EXPECT_EQ(answer(line), expected) << line;
+        EXPECT_EQ(Prefs::GetInt("TapHere"), 1);
+        EXPECT_EQ(Prefs::GetFloat("longestRound"), 90.5f);
+        EXPECT_EQ(Prefs::GetString("openutilspanel"), "7");
+        EXPECT_EQ(Prefs::GetString("playerName"), "Ada Lovelace");
+
+        // A button that is hidden can be waited for until it shows.
+        const Ref<SceneObject> jab = SceneObject::Find("Camera/panel/jab");
+        jab->SetActive(false);
+        Handler::GetInstance().HandleDelay(Callback<>([jab] { jab->SetActive(true); }), 1);
+        Json waited = RunCommand(*game, "wait jab 5");
+        EXPECT_NEAR(waited["seconds"].AsNumber(), 1, 0.1) << waited.Dump();
+    });
+}
+
 /// A display of 800x480 on a server of its own, for the rest of the process.
 class RealWindow : public HostJourney {
 protected:
+    RealWindow() : RealWindow("") {}
+    explicit RealWindow(const std::string& serverOptions)
+        : server(popen(("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 " + serverOptions +
+                        " 2>/dev/null")
+                           .c_str(),
+                       "r"),
+                 pclose) {}
+
     void SetUp() override {
         ASSERT_EQ(std::fscanf(server.get(), "%d", &display), 1);
         setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -100,8 +144,7 @@ protected:
     }
 
     // The server names its display once it is ready, and ends with its last client.
-    const std::unique_ptr<FILE, int (*)(FILE*)> server{
-        popen("timeout 120 Xvfb -displayfd 1 -terminate 1 -screen 0 800x480x24 2>/dev/null", "r"), pclose};
+    const std::unique_ptr<FILE, int (*)(FILE*)> server;
     int display = 0;
 };
 
@@ -165,6 +208,118 @@ TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
                 Contains("The window is 800x480 in place of 1024x768, to fit the display's usable area of 800x480"));
 }
 
+/// How a desktop may hand the window over: what its window manager does to a new window, and how the game starts.
+struct Desktop {
+    std::string name;
+    std::optional<std::string> rule; ///< The manager's rule for every new window; none for a display without a manager.
+    WindowOptions window;
+    std::vector<std::string> then; ///< Commands run one after another, once the window is shown.
+    glm::ivec2 room{800, 480};     ///< The display's usable area at the end.
+};
+
+const std::string altEnter = "xdotool key alt+Return";
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
+
+/// A display with no window manager, or with one that frames windows and may, as a desktop that restores the last
+/// session's state does, show a new one maximised or on the full screen.
+class ManagedWindow : public RealWindow, public ::testing::WithParamInterface<Desktop> {
+protected:
+    void SetUp() override {
+        RealWindow::SetUp();
+        if (!GetParam().rule) return;
+        const std::string config = dataFolder.Path() + "/rc.xml";
+        std::ofstream(config) << "<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><applications>"
+                              << "<application class=\"*\">" << *GetParam().rule << "</application>"
+                              << "</applications></openbox_config>\n";
+        // It says it is ready through a file: a client of the display that came and went before it would end the
+        // server, which lives until its last client leaves.
+        const std::filesystem::path ready = dataFolder.Path() + "/ready";
+        const std::unique_ptr<FILE, int (*)(FILE*)> started(
+            popen(("openbox --sm-disable --config-file " + config + " --startup 'touch " + ready.string() +
+                   "' >/dev/null 2>&1 & echo $!")
+                      .c_str(),
+                  "r"),
+            pclose);
+        ASSERT_EQ(std::fscanf(started.get(), "%d", &manager), 1);
+        for (int tries = 0; tries < 100 && !std::filesystem::exists(ready); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(std::filesystem::exists(ready)) << "the window manager has not started";
+    }
+
+    ~ManagedWindow() override {
+        if (manager) kill(manager, SIGTERM);
+    }
+
+    struct Placement {
+        glm::ivec4 frame{-1}; ///< The outer edges of the window with its frame: left, top, right, bottom.
+        glm::ivec2 inside{0}; ///< The window's own size.
+    };
+    static Placement WindowOnDisplay() {
+        const std::unique_ptr<FILE, int (*)(FILE*)> asked(
+            popen("w=$(xdotool search --name '^Korvan$' | head -1);"
+                  " eval $(xwininfo -id $w | awk -F: '{gsub(/ /, \"\", $2)} /Absolute upper-left X/ {print \"X=\" $2}"
+                  " /Absolute upper-left Y/ {print \"Y=\" $2} /Width/ {print \"W=\" $2} /Height/ {print \"H=\" $2}');"
+                  " set -- $(xprop -id $w _NET_FRAME_EXTENTS | tr -dc '0-9 ') 0 0 0 0;"
+                  " echo $((X - $1)) $((Y - $3)) $((X + W + $2)) $((Y + H + $4)) $W $H",
+                  "r"),
+            pclose);
+        Placement placement;
+        glm::ivec4& frame = placement.frame;
+        EXPECT_EQ(std::fscanf(asked.get(), "%d %d %d %d %d %d", &frame.x, &frame.y, &frame.z, &frame.w,
+                              &placement.inside.x, &placement.inside.y),
+                  6);
+        return placement;
+    }
+
+    pid_t manager = 0;
+};
+
+TEST_P(ManagedWindow, TheWindowAndItsFrameStayOnTheDisplayAndThePictureFillsTheWindow) {
+    Placement placement;
+    glm::ivec2 picture{0};
+    const auto watch = [&] {
+        constexpr int shown = 30, apart = 30, settle = 60;
+        const std::vector<std::string>& commands = GetParam().then;
+        const int frameCount = Time::FrameCount(), next = (frameCount - shown) / apart;
+        if (frameCount >= shown && (frameCount - shown) % apart == 0 && next < std::ssize(commands)) {
+            EXPECT_EQ(std::system(commands[next].c_str()), 0) << commands[next];
+        }
+        if (frameCount == shown + std::ssize(commands) * apart + settle) {
+            placement = WindowOnDisplay();
+            picture = {Screen::PixelWidth(), Screen::PixelHeight()};
+            Engine::Current().RequestQuit();
+        }
+    };
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, GetParam().window, [&] {
+        SceneLoader::LoadNow(tour.scene);
+        Engine::Current().frameBegun.Add(watch);
+    });
+    EXPECT_GE(placement.frame.x, 0);
+    EXPECT_GE(placement.frame.y, 0);
+    EXPECT_LE(placement.frame.z, GetParam().room.x);
+    EXPECT_LE(placement.frame.w, GetParam().room.y);
+    EXPECT_EQ(picture, placement.inside) << "the picture is drawn for the window's real size";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ManagedWindow,
+    testing::Values(
+        Desktop{"WithoutAManagerLeavingTheFullScreen", std::nullopt, {.fullscreen = true}, {altEnter}},
+        Desktop{"FramedWhenLargerThanTheDisplay", "", {.width = 1024, .height = 768}},
+        Desktop{"RestoredMaximisedThenWindowed", "<maximized>yes</maximized>", {}, {altEnter, altEnter}},
+        Desktop{"RestoredOnTheFullScreenThenWindowed", "<fullscreen>yes</fullscreen>", {}, {altEnter, altEnter}},
+        // As when the display itself shrinks, or a panel takes a part of it.
+        Desktop{"WhoseUsableAreaShrinks",
+                std::nullopt,
+                {},
+                {"xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 0,0,640,400"},
+                {640, 400}}),
+    [](const testing::TestParamInfo<Desktop>& info) { return info.param.name; });
+
 TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
     // Clicks the dialog's button, at the middle of its foot, until the dialog has gone: a key sent to a window that has
     // no focus would be lost. The game's own window is none.
@@ -182,6 +337,30 @@ TEST_F(RealWindow, ARefusalStaysInABoxUntilThePlayerClosesIt) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
     player.join();
     EXPECT_TRUE(closed);
+}
+
+/// A display whose server has only its two built-in fonts, on a machine without the X core fonts and without a
+/// program that would draw the box with fonts of its own.
+class DisplayWithoutFonts : public RealWindow {
+protected:
+    DisplayWithoutFonts() : RealWindow("-fp built-ins") {}
+
+    void SetUp() override {
+        RealWindow::SetUp();
+        path = std::getenv("PATH");
+        setenv("PATH", "/nonexistent", 1);
+    }
+    void TearDown() override { setenv("PATH", path.c_str(), 1); }
+
+    std::string path;
+};
+
+TEST_F(DisplayWithoutFonts, ARefusalThatCannotBeShownInABoxSaysWhyOnStandardError) {
+    testing::internal::CaptureStderr();
+    EXPECT_THAT([&] { RunOnDesktop({.dataFolder = dataFolder.Path()}, {}, [] { SceneLoader::Load("Nowhere"); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Scenes/Nowhere.json")));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::MatchesRegex("(.*\n)?korvan: the message box could not be shown: [^\n]+\n.*"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/Game/RagePunchs/RagePunchTiming.h"
 #include "game/Game/RoundManager.h"
+#include "host/animation/ClipPlayer.h"
 #include "host/render/Camera.h"
 #include "journeys/BoutJourney.h"
 
@@ -10,14 +11,24 @@ struct RageCase {
     const char* id;
     int punches;
     bool (*tookEffect)(const BoxerController& puncher);
+    const char* blow;  ///< The take of the last blow,
+    const char* taken; ///< and the victim's.
 };
 
 const RageCase rageCases[] = {
-    {"RagePunch_1", 1, [](const BoxerController& puncher) { return puncher.boxerInfo->HealthPercent() < 0.6f; }},
-    {"RagePunch_2", 2, [](const BoxerController& puncher) { return puncher.opponent->dizzing; }},
-    {"RagePunch_3", 3, [](const BoxerController& puncher) { return puncher.boxerInfo->StaminaPercent() == 1; }},
-    {"RagePunch_4", 3, [](const BoxerController& puncher) { return puncher.boxerInfo->HealthPercent() >= 0.75f; }},
+    {"RagePunch_1", 1, [](const BoxerController& puncher) { return puncher.boxerInfo->HealthPercent() < 0.6f; },
+     "ragepunch01_hit", "ragepunch01_hited"},
+    {"RagePunch_2", 2, [](const BoxerController& puncher) { return puncher.opponent->dizzing; }, "ragepunch02_hit",
+     "ragepunch02_hited"},
+    {"RagePunch_3", 3, [](const BoxerController& puncher) { return puncher.boxerInfo->StaminaPercent() == 1; },
+     "ragepunch03_hit", "ragepunch03_hited"},
+    {"RagePunch_4", 3, [](const BoxerController& puncher) { return puncher.boxerInfo->HealthPercent() >= 0.75f; },
+     "ragepunch04_hit", "ragepunch04_hited"},
 };
+
+bool Plays(const BoxerController& boxer, const char* clip) {
+    return boxer.GetComponent<ClipPlayer>()->IsPlaying(clip);
+}
 
 class RagePunches : public BoutJourney, public testing::WithParamInterface<RageCase> {};
 
@@ -39,11 +50,19 @@ TEST_P(RagePunches, TheButtonThrowsTheCombinationAndItsEffectFollows) {
         EXPECT_EQ(player.anger, 0);
         EXPECT_EQ(player.powerCoef, 1) << "Skill_2 has stayed on.";
         WaitUntil("slow motion", [] { return Time::Scale() == ragepunchts::slowMotion; });
+        EXPECT_TRUE(Plays(Player1(), rage.blow)) << "The last blow has a take of its own.";
+        // A strip of the last blow, for those who look at it.
+        for (int frame = 0; frame < 14; ++frame) {
+            Shot(fmt::format("{}-{:02}", rage.id, frame));
+            game->Step(0.2);
+        }
         WaitUntil(
             "the last blow", [] { return Player2().boxerInfo->HealthPercent() < 1; }, 3);
-        game->Step(0.1);
-        Shot(rage.id);
+        EXPECT_TRUE(Plays(Player2(), rage.taken)) << "The one who takes it sells it.";
         WaitUntil("the combination's end", [] { return !Player1().ragePunching; });
+        game->Step(0.5);
+        // The take ends as the punch it stands for does, on his way back to the guard.
+        EXPECT_FALSE(BoxerUtils::IsAttack(Player1().lastStrategy));
         EXPECT_TRUE(rage.tookEffect(Player1()));
         EXPECT_EQ(RoundManager::GetInstance().Player1Stats()->thrown, rage.punches);
         EXPECT_EQ(Time::Scale(), 1);
@@ -90,6 +109,46 @@ TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
         GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
         game->Step(0.1);
         EXPECT_TRUE(Sees("Block!"));
+    });
+}
+
+TEST_F(RageShow, TheFirstRagePunchsAchievementWaitsUntilThePunchIsOver) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetAnger(1);
+        Click("ragefire01");
+        ASSERT_TRUE(Player1().ragePunching);
+        game->Step(0.5);
+        EXPECT_FALSE(Sees("Seeing Red")) << "The banner would cover the clock and the portraits.";
+        WaitUntil("the combination's end", [] { return !Player1().ragePunching; });
+        game->Step(0.5);
+        EXPECT_TRUE(Sees("Seeing Red"));
+    });
+}
+
+using KnockDowns = BoutJourney;
+
+TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        ASSERT_TRUE(Sees("Block!"));
+
+        // Out of breath and knocked down: the advice goes with him, and stays away through the count.
+        Player1().boxerInfo->SetCurrentHealth(0);
+        game->Step(0.1);
+        EXPECT_FALSE(Sees("Block!"));
+        // A strip of the fall and of the count, for those who look at it.
+        for (int frame = 0; frame < 24; ++frame) {
+            Shot(fmt::format("KnockDown-{:02}", frame));
+            game->Step(frame < 12 ? 0.12 : 0.5);
+        }
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+        EXPECT_FALSE(Sees("Block!"));
     });
 }
 

@@ -55,6 +55,7 @@ TEST_F(Rewards, ANewcomerSeesNeitherTheDailyBonusNorTheOffer) {
 TEST_F(Rewards, SevenDaysPayCoinsAndThenTheGloves) {
     ReturnForBonus(0h, [&] {
         EXPECT_EQ(DaysOnOffer(), "1");
+        EXPECT_FALSE(CanPress("closeDailyBonus")) << "a day alone is claimed by its own button";
         Click("day1");
         game->Step(0.3);
         EXPECT_EQ(TextOf("currencytxt") + " " + TextOf("addtxtup1"), "+ 100 100");
@@ -71,6 +72,7 @@ TEST_F(Rewards, SevenDaysPayCoinsAndThenTheGloves) {
     ReturnForBonus(24h, [&] {
         EXPECT_EQ(DaysOnOffer(), "23");
         EXPECT_EQ(TextOf("dailycount"), "2");
+        EXPECT_TRUE(Sees("Claim all"));
         Shot("daily");
         Press({"closeDailyBonus"});
         EXPECT_EQ(Balances(), "950 10");

@@ -3,6 +3,7 @@
 #include "game/Tutorials/KorvanTutorialManager.h"
 #include "game/Tutorials/SpareSteps.h"
 #include "game/Utils/R.h"
+#include "game/Utils/Res.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/SceneLoader.h"
 #include "host/time/Time.h"
@@ -10,10 +11,13 @@
 #include "players/Fighter.h"
 #include "players/Pupil.h"
 
+#include <set>
+
 namespace Zembra::Korvan {
 namespace {
 
 using namespace R::Scene;
+using ::testing::HasSubstr;
 
 /// Those that wait for the player, in their order.
 constexpr const char* boutSteps[] = {"TTS",       "Welcome",    "RightJab",   "RightJab2",     "LeftHook",
@@ -181,6 +185,93 @@ TEST_F(TutorialJourney, ALessonWaitsOutHastyAndWrongGesturesAndCannotBeLost) {
             Follow(step);
         }
         WaitForScene(KorvanBoxer);
+    });
+}
+
+TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNoOther) {
+    // What the keys of a bout do, and any key for a touch that only continues. The clinch and the rage punch have no
+    // key in a bout, and neither here; a tap game takes every key.
+    struct KeyLesson {
+        const char* step;
+        const char* key;
+        std::vector<const char*> otherKeys = {};
+    };
+    const KeyLesson lessons[] = {
+        {"TTS", "Space"},
+        {"Welcome", "Return"},
+        {"RightJab", "D", {"Z", "S", "Right"}},
+        {"RightJab2", "A"},
+        {"LeftHook", "Z", {"C", "D", "E"}},
+        {"LeftHook1", "Z"},
+        {"RightHook", "C", {"Z", "A"}},
+        {"RightHook2", "C"},
+        {"RightUppercut", "E", {"Q", "C"}},
+        {"RightUppercut1", "E"},
+        {"DodgeLeft", "S", {"Right", "Left", "D"}},
+        {"DodgeRight", "Right", {"Left", "S"}},
+        {"KnockDown", nullptr},
+        {"Clinch", nullptr, {"W", "Space"}},
+        {"Clinching", nullptr},
+        {"HpSt", "Space", {"Escape"}},
+        {"StaSt", "K"},
+        {"Rage", "Return"},
+        {"Punch", nullptr, {"Space", "A"}},
+    };
+    const auto drumUntilOver = [&](const std::string& step) {
+        for (int press = 0; press < 400 && CurrentStep() == step; ++press) {
+            game->Key(press % 2 == 0 ? "F" : "J");
+            game->Step(0.04);
+        }
+    };
+    LaunchAsNewcomer([&] {
+        EnterRing();
+        for (const auto& [step, key, otherKeys] : lessons) {
+            SCOPED_TRACE(step);
+            WaitUntil(
+                step, [&] { return CurrentStep() == step; }, 5);
+            game->Step(readingSeconds);
+            const std::string text = TextOf("tutorial_text");
+            const bool continues = !key || std::set<std::string_view>{"Space", "Return", "K"}.contains(key);
+            if (continues) {
+                EXPECT_EQ(TextOf("keyhint"), "");
+            } else {
+                EXPECT_THAT(TextOf("keyhint"), HasSubstr(key)) << "the card names the key";
+            }
+            for (const char* other : otherKeys) game->Key(other);
+            game->Step(readingSeconds);
+            ASSERT_EQ(CurrentStep(), step);
+            ASSERT_EQ(TextOf("tutorial_text"), text);
+
+            if (key) {
+                game->Key(key);
+            } else if (step == std::string("Clinch")) {
+                Click("clinch_tutorial");
+            } else if (step == std::string("Punch")) {
+                Click("ragefire_tutor");
+            } else {
+                drumUntilOver(step);
+            }
+            WaitUntil(
+                "the end of " + std::string(step), [&] { return CurrentStep() != step; }, 6);
+            EXPECT_EQ(Prefs::GetInt("T_" + std::string(step)), 1);
+        }
+        WaitForScene(KorvanBoxer);
+    });
+}
+
+TEST_F(TutorialJourney, AKeyIsHeardByTheLessonUnderWayAloneThoughTheNextTakesItToo) {
+    LaunchAsNewcomer([&] {
+        EnterRing();
+        while (CurrentStep() != "RightHook") Follow(CurrentStep());
+        game->Step(readingSeconds);
+        game->Key("C");
+        game->Step(0.2);
+        EXPECT_EQ(TextOf("tutorial_text"), Res::Str::Tutorials::RIGHT_HOOK1);
+        // The lesson's second step counts the first hook, and waits for the second.
+        WaitUntil("the second hook", [] { return CurrentStep() == "RightHook2"; });
+        game->Step(2 * readingSeconds);
+        EXPECT_EQ(CurrentStep(), "RightHook2");
+        EXPECT_EQ(TextOf("tutorial_text"), Res::Str::Tutorials::RIGHT_HOOK1);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "host/activity/Activity.h"
 #include "host/core/Refusal.h"
 #include "host/core/Screen.h"
+#include "host/reflect/Json.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/Template.h"
 #include "host/ui/TextEntry.h"
@@ -61,13 +62,28 @@ void Driver::RunFrame() {
     recording ? RecordFrame() : engine.RunFrame(frameSeconds);
 }
 
-void Driver::Click(std::string_view name) {
+std::optional<Vec2> Driver::PressPoint(std::string_view name) {
     const std::vector<InterfaceView::Target> buttons = Look().buttons;
     const auto button = std::find_if(buttons.rbegin(), buttons.rend(),
                                      [name](const auto& each) { return PathMatches(each.path, name); });
-    if (button == buttons.rend())
-        throw std::runtime_error("no widget \"" + std::string(name) + "\" would take a press");
-    Tap(button->point);
+    return button == buttons.rend() ? std::nullopt : std::optional(button->point);
+}
+
+void Driver::Click(std::string_view name) {
+    const std::optional<Vec2> point = PressPoint(name);
+    if (!point) throw std::runtime_error("no widget \"" + std::string(name) + "\" would take a press");
+    Tap(*point);
+}
+
+double Driver::WaitUntilPressable(std::string_view name, double seconds) {
+    const auto frames = std::llround(seconds / frameSeconds);
+    for (long long frame = 0; frame <= frames; ++frame) {
+        if (PressPoint(name)) return static_cast<double>(frame) * frameSeconds;
+        if (frame == frames || HasQuit()) break;
+        RunFrame();
+    }
+    throw std::runtime_error("no widget \"" + std::string(name) + "\" would take a press within " +
+                             Json(seconds).Dump() + " s");
 }
 
 void Driver::Tap(Vec2 point) {

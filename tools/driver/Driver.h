@@ -41,6 +41,9 @@ public:
 
     /// Presses and releases the topmost widget that would take a press and whose path is `name` or ends with "/name".
     void Click(std::string_view name);
+    /// Runs frames until such a widget would take a press, for at most `seconds` of real time, and answers how long
+    /// that took: 0 when it already would.
+    double WaitUntilPressable(std::string_view name, double seconds);
     void Tap(Vec2 point);
     void Swipe(Vec2 from, Vec2 to);
     void Down(Vec2 point);
@@ -66,6 +69,9 @@ public:
     Profile Measure(const std::function<void()>& play, int drawEvery);
 
 private:
+    /// The point of the topmost widget that would take a press and whose path is or ends with `name`.
+    static std::optional<Vec2> PressPoint(std::string_view name);
+
     struct Recording {
         int drawEvery;
         std::vector<double> simulation = {}, drawing = {};

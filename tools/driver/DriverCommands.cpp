@@ -1,8 +1,11 @@
 #include "driver/DriverCommands.h"
 
+#include "host/prefs/Prefs.h"
 #include "host/reflect/Fields.h"
 #include "host/scene/SceneLoader.h"
 
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -94,6 +97,65 @@ void Swipe(Call& call) {
     call.driver.Swipe(from, call.Destination());
 }
 
+constexpr double longestWait = 3600;
+constexpr double usualWait = 30;
+
+/// The name may hold blanks; a last word that is a number is the longest wait.
+void Wait(Call& call) {
+    std::string name = call.Name();
+    double seconds = usualWait;
+    const std::size_t blank = name.find_last_of(" \t");
+    if (blank != std::string::npos) {
+        std::istringstream last(name.substr(blank + 1));
+        double number = 0;
+        if (last >> number && last.eof()) {
+            if (number < 0 || number > longestWait) {
+                throw std::runtime_error("expected a number from 0 to " + Json(longestWait).Dump());
+            }
+            seconds = number;
+            name.erase(name.find_last_not_of(" \t", blank) + 1);
+        }
+    }
+    call.answer["seconds"] = call.driver.WaitUntilPressable(name, seconds);
+}
+
+/// The whole of `text` as a `Number`, if it is one.
+template <class Number>
+std::optional<Number> Parsed(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number)) return std::nullopt;
+    }
+    return number;
+}
+
+/// A key keeps the kind of value that it holds. A new one holds an integer for a whole number, a float for another
+/// number, and else a text.
+void Pref(Call& call) {
+    std::string key;
+    call.arguments >> key;
+    std::string value = call.Text();
+    if (key.empty() || value.empty()) throw std::runtime_error("expected a key and a value");
+    const Prefs::Kind held = Prefs::KindOf(key);
+    const std::optional<int> whole = Parsed<int>(value);
+    const std::optional<float> number = Parsed<float>(value);
+    if (held == Prefs::Kind::text || (held == Prefs::Kind::none && !number)) {
+        Prefs::SetString(key, value);
+        call.answer["kind"] = "text";
+    } else if (held == Prefs::Kind::number || (held == Prefs::Kind::none && !whole)) {
+        if (!number) throw std::runtime_error("\"" + key + "\" holds a number");
+        Prefs::SetFloat(key, *number);
+        call.answer["kind"] = "float";
+    } else {
+        if (!whole) throw std::runtime_error("\"" + key + "\" holds a whole number");
+        Prefs::SetInt(key, *whole);
+        call.answer["kind"] = "int";
+    }
+}
+
 const std::map<std::string, void (*)(Call&)> commands{
     {"step", [](Call& call) { call.driver.Step(call.Number(0, longestStep)); }},
     {"click", [](Call& call) { call.driver.Click(call.Name()); }},
@@ -112,6 +174,8 @@ const std::map<std::string, void (*)(Call&)> commands{
     {"faults", [](Call& call) { call.answer["faults"] = FieldCodec<std::vector<std::string>>::Write(Faults::All()); }},
     {"shot", [](Call& call) { Renderer::Screenshot(call.Name()); }},
     {"profile", Profile},
+    {"wait", Wait},
+    {"pref", Pref},
 };
 
 } // namespace

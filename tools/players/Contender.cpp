@@ -48,8 +48,9 @@ void Contender::ReachMenu() {
     seat.WaitForScene(KorvanMainMenu);
     seat.WaitUntil("the menu", [] { return Seat::CanPress("btn_mm_career") || Seat::CanPress("close_dailybonus"); });
     seat.game->Step(secondsForPopups);
-    // The first of these claims the daily bonus.
-    for (const char* button : {"closeDailyBonus", "close_dailybonus", "close_limited"}) {
+    // The first of these claims every day of the daily bonus that waits; only one that waits has its own button.
+    for (const char* button : {"closeDailyBonus", "day1", "day2", "day3", "day4", "day5", "day6", "day7",
+                               "close_dailybonus", "close_limited"}) {
         if (Seat::CanPress(button)) seat.Press(button);
     }
 }

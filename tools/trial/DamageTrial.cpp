@@ -1,8 +1,10 @@
 // Starts the game on a data folder that something is wrong with: see docs/trials.md.
 
 #include "game/Data/KorvanPref.h"
+#include "game/Data/KorvanSqlite.h"
 #include "game/Utils/R.h"
 #include "host/core/Files.h"
+#include "host/prefs/SavedCopy.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
@@ -16,6 +18,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -88,17 +91,37 @@ public:
         options.dataFolder = folder.Path();
     }
 
-    void DamageFile(const std::string& file, std::string (*damage)(std::string)) {
+    /// With a copy of the last start he loses nothing, since nothing changed after it; without one the file begins
+    /// anew.
+    void DamageFile(const std::string& file, std::string (*damage)(std::string), bool withCopy) {
         SaveVeteran();
+        const Shared<std::array<int, 2>> balances;
+        Launch([&](Seat& seat) { // Which reads the files cleanly, and keeps their copies.
+            seat.game->Open();
+            Veteran::ReachMenu(seat);
+            *balances = Balances();
+            // Bought since then, in both files: when the settings go back, so must the payment.
+            if (file == "prefs.db") GoShopping(seat);
+        });
         const std::string path = folder.Path() + "/" + file;
         const std::string damaged = damage(Files::Read(path).value());
         Files::Replace(path, damaged);
+        if (!withCopy) fs::remove(SavedCopy::PathOf(path));
         Launch([&](Seat& seat) {
             seat.game->Open();
-            AwaitNotice(seat, file);
+            AwaitNotice(seat, file + " was damaged");
+            Require(Seat::TextOf("overlay").find(withCopy ? "from its copy" : "a new one begins") != std::string::npos,
+                    "He is not told where the game goes on from.");
             Shot();
-            if (file != "prefs.db") return GoShopping(seat);
-            seat.WaitForScene(R::Scene::KorvanPlaying); // He is taught again.
+            if (withCopy) {
+                Veteran::ReachMenu(seat); // Not sent back into the lessons.
+                Require(Balances() == *balances, "He has lost or been given coins or bucks.");
+                for (const char* button : {"btn12", doubleRewards}) seat.Press(button);
+            } else if (file != "prefs.db") {
+                GoShopping(seat);
+            } else {
+                seat.WaitForScene(R::Scene::KorvanPlaying); // He is taught again.
+            }
             Require(KorvanPref::GetInstance().coefTrainingTimes == 2, "A special that he has bought does nothing.");
         });
         Require(Files::Read(path + ".damaged") == damaged, "The damaged file has not been kept.");
@@ -156,6 +179,11 @@ private:
         });
     }
 
+    static std::array<int, 2> Balances() {
+        KorvanSqlite& db = KorvanSqlite::GetInstance();
+        return {db.GetCoins(), db.GetBucks()};
+    }
+
     static void GoShopping(Seat& seat) {
         Veteran::ReachMenu(seat);
         for (const char* button : {"btn12", doubleRewards}) seat.Press(button);
@@ -196,8 +224,10 @@ Trial DeclareDamage(CLI::App& command) {
             }
         };
         for (const std::string file : savedFiles) {
-            attempt("truncated " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Truncated); });
-            attempt("garbage " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Garbage); });
+            attempt("truncated " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Truncated, true); });
+            attempt("garbage " + file, [&](Mishap& mishap) { mishap.DamageFile(file, Garbage, true); });
+            attempt("truncated " + file + " without its copy",
+                    [&](Mishap& mishap) { mishap.DamageFile(file, Truncated, false); });
         }
         attempt("full disk at the start", &Mishap::RefuseWritesAtStart<FullDisk>);
         attempt("full disk in play", &Mishap::RefuseWritesInPlay<FullDisk>);

@@ -1,17 +1,22 @@
 // The cases of `damage` whose files pass every check of their format but are wrong: see docs/trials.md.
 
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/PrefKeys.h"
 #include "game/Utils/R.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Refusal.h"
+#include "host/prefs/Prefs.h"
+#include "host/prefs/SavedCopy.h"
+#include "host/reflect/Json.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/WrongState.h"
 
 #include <fmt/format.h>
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -100,6 +105,57 @@ void SaveVeteran(const std::string& folder) {
     });
 }
 
+/// A veteran's progress, which a start has then read cleanly, so that the game keeps a copy of it. Answers his coins.
+int SaveVeteranWithCopy(const std::string& folder) {
+    SaveVeteran(folder);
+    const Shared<int> coins;
+    Launch{folder}.Play([&](Seat& seat) {
+        seat.game->Open();
+        Veteran::ReachMenu(seat);
+        *coins = KorvanSqlite::GetInstance().GetCoins();
+    });
+    return *coins;
+}
+
+/// Runs SQL of its own on a saved file while the game is closed.
+void SpoilFile(const std::string& file, const std::vector<std::string>& statements) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
+    Require(result == SQLITE_OK, "The file cannot be opened.");
+    for (const std::string& statement : statements) {
+        Require(sqlite3_exec(opened, statement.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK,
+                statement + ": " + sqlite3_errmsg(opened));
+    }
+}
+
+/// The settings of prefs.db as an earlier build kept them, in prefs.json, with `odd` members after them in place of
+/// those of the same keys; prefs.db and its copy are gone.
+void MakeEarlierFile(const std::string& folder, const std::string& odd) {
+    const std::string file = folder + "/prefs.db";
+    std::string members;
+    {
+        sqlite3* opened = nullptr;
+        Require(sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "No prefs.db.");
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
+        sqlite3_stmt* prepared = nullptr;
+        Require(sqlite3_prepare_v2(opened, "SELECT Key, Value FROM Prefs", -1, &prepared, nullptr) == SQLITE_OK,
+                "No settings.");
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rows(prepared, sqlite3_finalize);
+        while (sqlite3_step(prepared) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+            const int type = sqlite3_column_type(prepared, 1);
+            const Json value = type == SQLITE_INTEGER ? Json(std::int64_t{sqlite3_column_int64(prepared, 1)})
+                               : type == SQLITE_FLOAT
+                                   ? Json(sqlite3_column_double(prepared, 1))
+                                   : Json(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1)));
+            if (odd.find(Json(key).Dump()) == std::string::npos) members += Json(key).Dump() + ":" + value.Dump() + ",";
+        }
+    }
+    for (const std::string& gone : {file, SavedCopy::PathOf(file)}) fs::remove(gone);
+    Files::Replace(folder + "/prefs.json", "{" + members + odd + "}");
+}
+
 void Shot(const std::string& shotFolder, const std::string& name) {
     fmt::print("{}: {}\n", name, Seat::TextOf("overlay"));
     if (!shotFolder.empty()) Renderer::Screenshot(shotFolder + "/" + name + ".png");
@@ -153,6 +209,58 @@ void WrongRows(const std::vector<std::string>& statements, const std::string& to
     });
 }
 
+/// What a damaged file costs a veteran: with a copy of the last start nothing, since nothing changed after it; without
+/// one what was wrong is mended. He is told once, goes on to a career bout, and the next start is quiet.
+void DamagedWithinItsFormat(const std::string& file, const std::vector<std::string>& statements,
+                            const std::string& told, bool withCopy, const std::string& shotFolder,
+                            const std::string& name) {
+    const TemporaryFolder folder;
+    const int coins = SaveVeteranWithCopy(folder.Path());
+    const std::string path = folder.Path() + "/" + file;
+    SpoilFile(path, statements);
+    if (!withCopy) fs::remove(SavedCopy::PathOf(path));
+    Launch{folder.Path()}.Play([&](Seat& seat) {
+        seat.game->Open();
+        const std::string next = withCopy ? "goes on from its copy of the last start" : "is mended";
+        seat.WaitUntil("a notice", [&] {
+            const std::string notice = Seat::TextOf("overlay");
+            return notice.find(told) != std::string::npos && notice.find(next) != std::string::npos;
+        });
+        Shot(shotFolder, name);
+        Veteran::ReachMenu(seat); // Not sent back into the lessons.
+        if (withCopy) Require(KorvanSqlite::GetInstance().GetCoins() == coins, "He has lost coins.");
+        Require(fs::exists(path + ".damaged"), "The damaged file has not been kept.");
+        Veteran::FightInCareer(seat);
+    });
+    Launch{folder.Path()}.Play([](Seat& seat) {
+        seat.game->Open();
+        Veteran::ReachMenu(seat);
+        for (const std::string& notice : Notices::All()) throw std::runtime_error("He is told again: " + notice);
+    });
+}
+
+/// An earlier build's settings with odd values among them: what can be read is carried over, the rest is named, and
+/// the veteran keeps his place, his coins and his taken gift. `odd` are members of its JSON object.
+void OddEarlierSettings(const std::string& odd, const std::string& told, const std::string& shotFolder,
+                        const std::string& name) {
+    const TemporaryFolder folder;
+    const int coins = SaveVeteranWithCopy(folder.Path());
+    MakeEarlierFile(folder.Path(), odd);
+    Launch{folder.Path()}.Play([&](Seat& seat) {
+        seat.game->Open();
+        seat.WaitUntil("a notice", [&] { return Seat::TextOf("overlay").find(told) != std::string::npos; });
+        Shot(shotFolder, name);
+        Veteran::ReachMenu(seat);
+        Require(KorvanSqlite::GetInstance().GetCoins() == coins, "His coins have changed.");
+        Require(Prefs::GetInt(PrefKeys::tutorialGiftTaken) == 1, "His gift is on offer again.");
+    });
+    Launch{folder.Path()}.Play([](Seat& seat) {
+        seat.game->Open();
+        Veteran::ReachMenu(seat);
+        for (const std::string& notice : Notices::All()) throw std::runtime_error("He is told again: " + notice);
+    });
+}
+
 /// A copy of a content file that `damage` makes of the game's own, ahead of it.
 void DamagedContent(const std::string& file, bool isNewPlayer, const std::string& name) {
     const TemporaryFolder folder, content;
@@ -194,6 +302,15 @@ std::vector<WrongState> WrongStates() {
     const auto rows = [](std::string name, std::vector<std::string> statements, std::string told) {
         return WrongState{name, [=](const std::string& shots) { WrongRows(statements, told, shots, name); }};
     };
+    const auto damaged = [](std::string name, std::string file, std::vector<std::string> statements, std::string told,
+                            bool withCopy = true) {
+        return WrongState{name, [=](const std::string& shots) {
+                              DamagedWithinItsFormat(file, statements, told, withCopy, shots, name);
+                          }};
+    };
+    const auto earlier = [](std::string name, std::string odd, std::string told) {
+        return WrongState{name, [=](const std::string& shots) { OddEarlierSettings(odd, told, shots, name); }};
+    };
     const auto content = [](std::string name, std::string file, bool isNewPlayer) {
         return WrongState{name, [=](const std::string&) { DamagedContent(file, isNewPlayer, name); }};
     };
@@ -218,6 +335,38 @@ std::vector<WrongState> WrongStates() {
               "UPDATE Achievements SET Achieve = 'Nothing' WHERE rowid = 1",
               "UPDATE Player SET Face = 'Face_99', PowerPunch = 'RagePunch_99'"},
              "DamagedRows"),
+        damaged("table Remaining dropped", "korvan.db", {"DROP TABLE Remaining"}, "table Remaining is missing"),
+        damaged("table Remaining of another shape", "korvan.db",
+                {"ALTER TABLE Remaining RENAME COLUMN Count TO Amount"}, "no column Count"),
+        damaged("a negative balance", "korvan.db", {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'"},
+                "the balance of Coins is -5000"),
+        damaged("a negative balance without a copy", "korvan.db",
+                {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'"}, "the balance of Coins is -5000", false),
+        damaged("an item owned 'maybe'", "korvan.db", {"UPDATE Props SET Own = 'maybe' WHERE rowid = 1"},
+                "neither true nor false in Own"),
+        damaged("the player's boxer missing", "korvan.db", {"DELETE FROM Player"}, "the row of your boxer"),
+        damaged("table Prefs without column Key", "prefs.db", {"ALTER TABLE Prefs RENAME COLUMN Key TO Name"},
+                "no column Key"),
+        earlier("odd values in prefs.json",
+                R"("tutorialGiftTaken": "1", "pref_bool_music": true, "pref_bool_sound": false, "nothing": null,)"
+                R"( "alist": [1, 2], "anobject": {"a": 1}, "huge": 123456789012345678901234567890,)"
+                R"( "newtutorialPlaying": 1, "newtutorialPlaying": 0, "nul\u0000key": "a\u0000b")",
+                "\"alist\" (a list)"),
+        earlier("a 50 MB value in prefs.json", "\"huge\": \"" + std::string(50'000'000, 'x') + "\"",
+                "larger than 64 kB"),
+        {"a 50 MB value in prefs.db",
+         [](const std::string& shots) {
+             const TemporaryFolder folder;
+             SaveVeteranWithCopy(folder.Path());
+             SpoilFile(folder.Path() + "/prefs.db",
+                       {"INSERT INTO Prefs VALUES ('huge', '" + std::string(50'000'000, 'x') + "')"});
+             Launch{folder.Path()}.Play([&](Seat& seat) {
+                 seat.game->Open();
+                 seat.WaitUntil("a notice", [] { return Seat::TextOf("overlay").find("64 kB") != std::string::npos; });
+                 Shot(shots, "a 50 MB value in prefs.db");
+                 Veteran::ReachMenu(seat);
+             });
+         }},
         {"a refused purchase, twice",
          [](const std::string& shots) { RefusedTwice(shots, "a refused purchase, twice"); }},
         content("Models/boxer_clips.glb cut short", "Models/boxer_clips.glb", false),

@@ -20,6 +20,7 @@ void BgTimer::OnBecomeInstance() {
     if (!orm->RefuseUnlessOpen()) return;
     if (!orm->IsTableExist<BgTimerItem>()) orm->CreateTable<BgTimerItem>();
     bgTimerItems = orm->SelectAll<BgTimerItem>();
+    orm->KeepCopy();
 }
 
 void BgTimer::Add(const BgTimerItem& item) {

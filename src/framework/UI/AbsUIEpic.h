@@ -16,8 +16,8 @@ public:
 
     AbsUIDominator* potentate = nullptr; ///< The current screen.
 
-    AbsUIDominator* FindDominator(const std::string& name) const;
-    AbsUIMinister* FindMinister(const std::string& name) const;
+    virtual AbsUIDominator* FindDominator(const std::string& name) const;
+    virtual AbsUIMinister* FindMinister(const std::string& name) const;
 
     /// Goes forward. An empty second name means the usurper's predecessor, and throws when there is no usurper.
     void Usurp(const std::string& usurperName) { Usurp(FindDominator(usurperName), potentate); }

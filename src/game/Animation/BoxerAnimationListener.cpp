@@ -82,7 +82,9 @@ void BoxerAnimationListener::AnimationStart(Strategy code) {
 void BoxerAnimationListener::AnimationEnd(Strategy code) {
     Announce(code, false);
     const bool isRetraction = IsBetween(code, back_attack_hook_left, back_attack_uppercut_right);
-    if (IsAttack(code) || isRetraction || IsBlockBroken(code) || IsDodge(code)) {
+    // A rage punch's blow is a punch in a take of its own.
+    const bool isRageBlow = IsOneOf(code, ragepunch01_hit, ragepunch02_hit, ragepunch03_hit, ragepunch04_hit);
+    if (IsAttack(code) || isRetraction || isRageBlow || IsBlockBroken(code) || IsDodge(code)) {
         RandomIdle();
         RandomMove();
         if (IsDodge(code)) GameEvent::Post(GameEvent::TimeNormal);

@@ -117,7 +117,8 @@ void BoxerController::DoStrategy(Ref<BoxerController> target, Strategy code) {
         SoundManager::GetInstance().PlayEffect(R::Sound::fx_knock_down, fall - thudLead);
     }
     BoxerEvent::Post(this, target, code, BoxerEvent::State::Launch);
-    BoxerAnimationHelper::DoAction(Owner(), code);
+    if (take && take->action != code) take.reset();
+    BoxerAnimationHelper::DoAction(Owner(), Shown(code));
     lastStrategy = code;
     lastStrategyTimes[code] = lastStrategyTime = Time::Now();
 }
@@ -159,11 +160,11 @@ bool BoxerController::HasSkill(std::string_view skill) const {
 }
 
 bool BoxerController::IsPlaying(Strategy code) const {
-    return AnimationUtils::IsPlaying(&Owner(), ClipName(code));
+    return AnimationUtils::IsPlaying(&Owner(), ClipName(Shown(code)));
 }
 
 float BoxerController::LastLeft() const {
-    return AnimationUtils::LeftTime(&Owner(), ClipName(lastStrategy));
+    return AnimationUtils::LeftTime(&Owner(), ClipName(Shown(lastStrategy)));
 }
 
 bool BoxerController::IsPunchComing(float withinSeconds) const {
@@ -201,6 +202,16 @@ void BoxerController::Dizzness(float seconds) {
 Routine BoxerController::Dizzy(float seconds) {
     DoStrategy(clinch_dizziness);
     dizzing = true;
+    // The blow that dazed him may have a take of its own: he sways once it is over.
+    if (take && take->action == clinch_dizziness) {
+        const float shown = std::min(seconds, BoxerAnimationHelper::GetClipLength(Owner(), take->clip));
+        co_await Wait(shown);
+        seconds -= shown;
+        if (take && take->action == clinch_dizziness) {
+            take.reset();
+            BoxerAnimationHelper::DoAction(Owner(), clinch_dizziness);
+        }
+    }
     co_await Wait(seconds);
     dizzing = false;
     idle();

@@ -6,6 +6,7 @@
 #include "game/Data/BoxerInfo.h"
 
 #include <map>
+#include <optional>
 
 namespace Zembra::Korvan {
 
@@ -108,12 +109,22 @@ private:
     Routine Dizzy(float seconds);
     void KnockDown();
 
+    /// The clip that shows an action: his own take, where one stands in for it.
+    Strategy Shown(Strategy code) const { return take && take->action == code ? take->clip : code; }
+
     Routine RunRagePunch(Callback<> rageEffect, std::vector<Strategy> strategies);
     void EndRagePunch();
     void ReactToRagePunch();
     Routine ShakeOffRagePunch(float seconds);
     void PlayReaction(Strategy punch);
     float SkillDamageFactor(const BoxerController& attacker) const;
+
+    /// A clip of its own that shows the next start of one action, such as a rage punch's blow, which stays that
+    /// action in every rule. Any other action drops it.
+    struct Take {
+        Strategy action, clip;
+    };
+    std::optional<Take> take;
 };
 
 /// A boxer of the tutorial's bout, who acts only when a step tells him to, and does not regenerate.

@@ -19,15 +19,33 @@ using enum Strategy;
 struct RageReaction {
     std::optional<Strategy> lastBlow; ///< The blow that counts; any, where there is none.
     Strategy stagger;
-    float seconds;
+    float seconds; ///< At least as long as his take.
 };
 /// By the rage punch's number, from 1.
 constexpr RageReaction rageReactions[] = {
-    {std::nullopt, block_broken_left, 1},
+    {std::nullopt, block_broken_left, 1.45f},
     {attack_hook_right_down, clinch_dizziness, 5},
     {attack_hook_left, block_broken_left, 1.5f},
     {attack_uppercut_right, block_broken_right, 1.5f},
 };
+
+/// The takes that show a rage punch's last blow and the victim's reaction to it, by the rage punch's number.
+struct RageTakes {
+    Strategy blow, taken;
+};
+constexpr RageTakes rageTakes[] = {
+    {ragepunch01_hit, ragepunch01_hited},
+    {ragepunch02_hit, ragepunch02_hited},
+    {ragepunch03_hit, ragepunch03_hited},
+    {ragepunch04_hit, ragepunch04_hited},
+};
+
+/// Those of the rage punch that started last; none for a number out of range.
+std::optional<RageTakes> TakesOfLastRagePunch() {
+    const int number = Prefs::GetInt(PrefKeys::RagePunch, 1);
+    if (number < 1 || number > std::ssize(rageTakes)) return std::nullopt;
+    return rageTakes[number - 1];
+}
 
 /// That `Skill_1` doubles the first rage punch's blow.
 constexpr float luckyBlowChance = 0.333f;
@@ -59,12 +77,14 @@ Routine BoxerController::RunRagePunch(Callback<> rageEffect, std::vector<Strateg
     for (const Strategy& code : strategies) {
         if (!ragePunching) break;
         BoxerAnimationHelper::StopAction(Owner());
+        const bool isLast = &code == &strategies.back();
+        if (const std::optional<RageTakes> takes = TakesOfLastRagePunch(); isLast && takes) take = {code, takes->blow};
         DoStrategy(code);
-        if (&code == &strategies.back()) {
+        if (isLast) {
             SetSlowMotion(true);
             opponent->isEnable = true;
         }
-        co_await Wait(BoxerAnimationHelper::GetClipLength(Owner(), code));
+        co_await Wait(BoxerAnimationHelper::GetClipLength(Owner(), Shown(code)));
     }
     EndRagePunch();
     if (ragePunching) rageEffect();
@@ -88,7 +108,9 @@ void BoxerController::ReactToRagePunch() {
     if (reaction.lastBlow && reaction.lastBlow != blow) return;
 
     const bool dizzies = reaction.stagger == clinch_dizziness;
+    const std::optional<RageTakes> takes = TakesOfLastRagePunch();
     if (reaction.lastBlow) DoStrategy(idle_stand);
+    if (takes) take = {reaction.stagger, takes->taken};
     if (!dizzies) DoStrategy(reaction.stagger);
 
     const bool isLucky = number == 1 && opponent->HasSkill("Skill_1") && Random::Value() < luckyBlowChance;

@@ -3,37 +3,25 @@
 #include "framework/Devs/Dev.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Career/CareerManager.h"
+#include "game/Career/Roster.h"
 #include "game/Data/KorvanSqlite.h"
 #include "host/core/Log.h"
 
 namespace Zembra::Korvan {
 namespace {
 
-struct Championship {
-    int firstUnlock; ///< The `No` of the boxer that beating the first opponent unlocks.
-    Achievements::Counter KorvanAchievement::*titles;
-};
-
-/// By `No`, from 1. The third one's unlocks start one early, and saved careers have been played that way.
-constexpr Championship championships[] = {{3, &KorvanAchievement::career1},
-                                          {13, &KorvanAchievement::career2},
-                                          {22, &KorvanAchievement::career3},
-                                          {33, &KorvanAchievement::career4},
-                                          {43, &KorvanAchievement::career5}};
-constexpr int lastUnlock = 51;
-
-const Championship* ChampionshipOf(const Career& row) {
-    return row.No >= 1 && row.No <= std::ssize(championships) ? &championships[row.No - 1] : nullptr;
-}
+/// The titles won of each championship, by `No` from 1.
+constexpr Achievements::Counter KorvanAchievement::*titles[] = {
+    &KorvanAchievement::career1, &KorvanAchievement::career2, &KorvanAchievement::career3, &KorvanAchievement::career4,
+    &KorvanAchievement::career5};
 
 void UnlockBoxer(const Career& row, int opponentIndex) {
-    const Championship* championship = ChampionshipOf(row);
-    if (!championship || opponentIndex < 0) return;
-    const int no = championship->firstUnlock + opponentIndex;
-    const std::shared_ptr<Boxer> boxer = no <= lastUnlock ? KorvanSqlite::GetInstance().GetBoxer(no) : nullptr;
+    KorvanSqlite& database = KorvanSqlite::GetInstance();
+    const std::optional<int> no = Roster::Read(database).UnlockedBy(row.No, opponentIndex);
+    const std::shared_ptr<Boxer> boxer = no ? database.GetBoxer(*no) : nullptr;
     if (!boxer) return;
     boxer->Locked = false;
-    KorvanSqlite::GetInstance().InsertOrUpdate(boxer);
+    database.InsertOrUpdate(boxer);
 }
 
 void RecordBout(CareerManager& career, bool playerWon) {
@@ -87,8 +75,8 @@ void AdvanceCareer(const std::shared_ptr<Career>& row, bool playerWon) {
     });
     *row = *draft;
 
-    const Championship* championship = ChampionshipOf(*row);
-    if (isChampion && championship) KorvanAchievement::GetInstance().*championship->titles += 1;
+    if (isChampion && row->No >= 1 && row->No <= std::ssize(titles))
+        KorvanAchievement::GetInstance().*titles[row->No - 1] += 1;
 }
 
 } // namespace Zembra::Korvan

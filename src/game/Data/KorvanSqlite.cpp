@@ -3,7 +3,9 @@
 #include "framework/Devs/Dev.h"
 #include "game/Data/RowLists.h"
 #include "host/core/Scoped.h"
+#include "host/prefs/DataFolder.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedCopy.h"
 
 namespace Zembra::Korvan {
 namespace {
@@ -34,12 +36,23 @@ KorvanSqlite::KorvanSqlite() {
 
 void KorvanSqlite::Init() {
     if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
-    SqliteOrmModel::Init();
+    // A payment is one commit of both files: its price without the mark that it was taken would let it be taken again.
+    if (Prefs::IsFromCopy()) {
+        try {
+            SavedCopy::GoBack(DataFolder::Path() + "/" + DB_NAME);
+        } catch (const std::system_error& error) {
+            Dev::Log::E(error.what());
+        }
+    }
+    OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
     if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
     try {
+        SetAsideIfDamaged();
+        Seed();
         if (!IsTableExist<Player>()) CreateTable<Player>();
         MendStoredRows();
+        KeepCopy();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

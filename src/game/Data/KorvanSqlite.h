@@ -160,6 +160,12 @@ public:
 
 private:
     void Init() override;
+    /// Finds what SQLite finds sound but is damage all the same, which no seed can give back: the table of balances
+    /// missing from a saved game, empty or of another shape, a negative balance, ownership that is neither true nor
+    /// false, a player's boxer missing that its last good copy has. Then keeps the file aside as damaged files are, and
+    /// goes on from that copy, or mends what is wrong when there is none. The player is told once.
+    /// (KorvanSqliteRepairs.cpp)
+    void SetAsideIfDamaged();
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
     /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that
     /// cannot be read are copied to table `DamagedRows` and left out or begun afresh; a missing balance starts from 0;

@@ -1,5 +1,6 @@
 // The game database's lists of boxers.
 
+#include "game/Career/Roster.h"
 #include "game/Commands/NamingCommands.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
@@ -10,8 +11,7 @@
 namespace Zembra::Korvan {
 namespace {
 
-constexpr int firstBoxerNo = 2;
-constexpr int lastBoxerNo = 51;
+constexpr int firstBoxerNo = 2; ///< Where `adaptOpponentInfosNo` counts from.
 
 template <class Row>
 void AppendModels(BoxerInfos& list, const Rows<Row>& rows, const Rows<Props>& props) {
@@ -120,6 +120,7 @@ BoxerInfos KorvanSqlite::RotatedOpponents(const Rows<Boxer>& boxers, int start) 
     const BoxerInfos players = ReadPlayersThenStorePending(props);
     const int count = static_cast<int>(boxers.size());
     start = std::max(0, std::min(start, count - 1));
+    const int lastBoxerNo = Roster::Read(*this).LastBoxerNo();
 
     BoxerInfos list;
     for (int step = 0; step < count; ++step) {

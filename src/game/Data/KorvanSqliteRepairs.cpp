@@ -8,10 +8,15 @@
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/RowLists.h"
 #include "host/core/Notices.h"
+#include "host/prefs/DataFolder.h"
+#include "host/prefs/SavedCopy.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <limits>
+#include <set>
+#include <tuple>
 
 namespace Zembra::Korvan {
 namespace {
@@ -224,7 +229,117 @@ private:
     bool keptAside = false;
 };
 
+/// What is wrong in a file that SQLite finds sound, and the statements that mend it where no copy can.
+struct Damage {
+    std::string why;
+    std::vector<std::string> mends;
+};
+
+/// The columns of the ownership of goods, and the value that owns nothing.
+constexpr std::tuple<const char*, const char*, const char*> truthColumns[] = {
+    {"Props", "Own", "False"},   {"Skill", "Own", "False"},   {"RagePunch", "Own", "False"},
+    {"Boxer", "Locked", "True"}, {"Scene", "Locked", "True"},
+};
+
+/// Finds the damage that the game would otherwise pass over in silence.
+class DamageFinder {
+public:
+    explicit DamageFinder(KorvanSqlite& examined) : db(examined) {}
+
+    std::vector<Damage> Find() {
+        std::vector<Damage> found;
+        // A new file has no table yet; one that a start has opened has the player's.
+        const bool isPlayed = db.IsTableExist<Player>();
+        const std::set<std::string> remaining = ColumnsOf("Remaining");
+        if (isPlayed && remaining.empty()) found.push_back({"its table Remaining is missing", {}});
+        for (const char* needed : {"UID", "Count"}) {
+            if (remaining.empty() || remaining.contains(needed)) continue;
+            found.push_back({fmt::format("its table Remaining has no column {}", needed), {"DROP TABLE Remaining"}});
+            return found; // The rest of it cannot be read.
+        }
+        if (!remaining.empty() && isPlayed && Count("SELECT count(*) FROM Remaining") == 0) {
+            found.push_back({"its table Remaining is empty", {"DROP TABLE Remaining"}});
+        }
+        if (!remaining.empty()) FindNegativeBalances(found);
+        for (const auto& [table, column, ownsNothing] : truthColumns) {
+            if (!ColumnsOf(table).contains(column)) continue;
+            const std::string isNeither =
+                fmt::format("{0} IS NULL OR lower(trim({0})) NOT IN ('true', 'false')", column);
+            const int count = Count(fmt::format("SELECT count(*) FROM {} WHERE {}", table, isNeither));
+            if (count == 0) continue;
+            found.push_back({fmt::format("{} of table {} {} neither true nor false in {}", Rows(count), table,
+                                         count == 1 ? "says" : "say", column),
+                             {fmt::format("UPDATE {} SET {} = '{}' WHERE {}", table, column, ownsNothing, isNeither)}});
+        }
+        if (isPlayed && Count("SELECT count(*) FROM Player") == 0 && CopyHasPlayer()) {
+            found.push_back({"the row of your boxer is missing", {}});
+        }
+        return found;
+    }
+
+private:
+    static std::string Rows(int count) { return fmt::format("{} {}", count, count == 1 ? "row" : "rows"); }
+
+    int Count(const std::string& query) { return std::stoi(db.ExecuteScalar(query).value_or("0")); }
+
+    std::set<std::string> ColumnsOf(const std::string& table) {
+        const std::string names =
+            db.ExecuteScalar(fmt::format("SELECT group_concat(name, char(10)) FROM pragma_table_info('{}')", table))
+                .value_or("");
+        std::set<std::string> columns;
+        for (const std::string& name : Invariant::Split(names, '\n')) {
+            if (!name.empty()) columns.insert(name);
+        }
+        return columns;
+    }
+
+    void FindNegativeBalances(std::vector<Damage>& found) {
+        for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
+            const std::string isNegative =
+                fmt::format("UID = '{}' AND typeof(Count) = 'integer' AND Count < 0", currency);
+            const std::optional<std::string> count =
+                db.ExecuteScalar(fmt::format("SELECT Count FROM Remaining WHERE {}", isNegative));
+            if (!count) continue;
+            found.push_back({fmt::format("the balance of {} is {}", currency, *count),
+                             {fmt::format("UPDATE Remaining SET Count = 0 WHERE {}", isNegative)}});
+        }
+    }
+
+    /// Whether the copy of the last start holds the player's boxer.
+    static bool CopyHasPlayer() {
+        const std::string copy = SavedCopy::PathOf(DataFolder::Path() + "/" + KorvanSqlite::DB_NAME);
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
+        if (result != SQLITE_OK) return false;
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(opened, "SELECT count(*) FROM Player", -1, &prepared, nullptr) != SQLITE_OK)
+            return false;
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+        return sqlite3_step(prepared) == SQLITE_ROW && sqlite3_column_int(prepared, 0) > 0;
+    }
+
+    KorvanSqlite& db;
+};
+
+std::string Whys(const std::vector<Damage>& found) {
+    std::vector<std::string> whys;
+    for (const Damage& damage : found) whys.push_back(damage.why);
+    return Invariant::Join(whys, "; ");
+}
+
 } // namespace
+
+void KorvanSqlite::SetAsideIfDamaged() {
+    std::vector<Damage> found = DamageFinder(*this).Find();
+    if (found.empty()) return;
+    if (SetAsideAsDamaged(Whys(found))) found = DamageFinder(*this).Find(); // The copy's.
+    Transact([&] {
+        for (const Damage& damage : found) {
+            for (const std::string& mend : damage.mends) ExecuteScalar(mend);
+        }
+    });
+}
 
 void KorvanSqlite::MendStoredRows() {
     Mender mender(*this);

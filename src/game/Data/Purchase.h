@@ -41,7 +41,7 @@ inline void Settle(KorvanSqlite& db, const std::function<void()>& trade) {
         if (prefs.IsOutermost()) db.AttachTheMissing();
         db.Transact([&] {
             trade();
-            for (const std::string& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
+            for (const BoundStatement& statement : prefs.Statements(KorvanSqlite::PREFS_SCHEMA)) db.Execute(statement);
         });
     } catch (...) {
         if (prefs.IsOnDisk()) return prefs.Stored();

@@ -15,6 +15,8 @@ namespace {
 
 /// Seconds after a get-up, by which the fight panel is back.
 constexpr float rageButtonDelay = 1;
+/// Seconds of cross-fade from the canvas to the guard.
+constexpr float riseFade = 1.2f;
 
 } // namespace
 
@@ -82,8 +84,11 @@ void GameManager::RecoverFailed(int index) {
 
 void GameManager::StandBothUp() {
     EnableBoxers(true);
-    for (const Ref<BoxerController>& boxer : Boxers())
-        BoxerAnimationHelper::DoAction(boxer->Owner(), Strategy::idle_normal);
+    for (const Ref<BoxerController>& boxer : Boxers()) {
+        // One who gets up from the canvas rises into his guard, rather than jumping to it.
+        const float fade = boxer == gameInfo->recover ? riseFade : BoxerAnimationHelper::FADE_LENGTH_NORMAL;
+        BoxerAnimationHelper::DoAction(boxer->Owner(), Strategy::idle_normal, fade);
+    }
 }
 
 void GameManager::RestoreRageButton() {

@@ -12,7 +12,9 @@ struct KeyedRow : Reflected {
     std::string UID;
     std::string ObjectType;
     int No = 0;
-    int orderCol = 0; ///< Display order.
+    /// Orders the shop's specials alone. Other lists show rows in the order of their lines, and boxers and
+    /// championships by `No`.
+    int orderCol = 0;
     std::string Name;
 };
 
@@ -170,7 +172,7 @@ struct DailyBonus : Reflected {
 
 struct Achievements : Reflected {
     int NO = 0;
-    int orderCol = 0;
+    int orderCol = 0; ///< The order of the list.
     std::string Name;
     std::string Description;
     std::string Reward; ///< "Coins" or "Bucks".

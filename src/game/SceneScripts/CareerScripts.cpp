@@ -1,7 +1,9 @@
 // The small scripts of the career map and of the career's view of the two boxers.
 
 #include "game/Boxer/InitializerBoxer.h"
+#include "game/Career/Roster.h"
 #include "game/Data/BoxerInfo.h"
+#include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
 #include "host/prefs/Prefs.h"
 #include "host/ui/Label.h"
@@ -25,7 +27,7 @@ private:
     }
 };
 
-/// Shows the opponent's place among the boxers of his championship: "4/11".
+/// Shows the opponent's place among those of his championship, the player included: "4/11".
 class careermach : public Component {
 public:
     Ref<InitializerBoxer> player2;
@@ -35,14 +37,13 @@ public:
 
 private:
     void OnUpdate() override {
-        // The `No` before that of each championship's first boxer.
-        static const std::map<std::string, int> offsets{
-            {"Career_1", 1}, {"Career_2", 11}, {"Career_3", 21}, {"Career_4", 31}, {"Career_5", 41}};
         if (!player2->boxerInfo) return;
-        const Boxer& opponent = *player2->boxerInfo->boxer;
-        const auto offset = offsets.find(opponent.Career);
-        if (offset != offsets.end()) txt20->text = fmt::format("{}/11", opponent.No - offset->second);
+        if (!roster) roster = Roster::Read(KorvanSqlite::GetInstance());
+        const std::optional<Roster::Place> place = roster->PlaceOf(*player2->boxerInfo->boxer);
+        if (place) txt20->text = fmt::format("{}/{}", place->place, place->competitors);
     }
+
+    std::optional<Roster> roster; ///< Read once: the championships' lists do not change in play.
 };
 
 /// Fades one panel along with another.

@@ -76,8 +76,9 @@ void TapTutorial::OnStart() {
 }
 
 void TapTutorial::OnUpdate() {
-    bool covered =
-        taptutorial == 1 || KorvanUIEpic::GetInstance()->potentate->GetName() != KorvanUIEpic::CharacterName::MainMenu;
+    // No screen is current after a move to a name that no screen bears, which is a fault of its own.
+    const AbsUIDominator* screen = KorvanUIEpic::GetInstance()->potentate;
+    bool covered = taptutorial == 1 || !screen || screen->GetName() != KorvanUIEpic::CharacterName::MainMenu;
     for (const auto& popup : {limitedtimeofferpanel, dailybonuspanel, achievementspanel}) {
         covered |= popup && popup->IsActive();
     }

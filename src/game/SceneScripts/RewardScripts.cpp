@@ -30,6 +30,11 @@ bool HasFought() {
     return Prefs::GetInt(PrefKeys::TapFight) != 0;
 }
 
+/// Straight from the preference: the bonus logs each reading of its states.
+long WaitingDays() {
+    return std::ranges::count(Invariant::Split(Prefs::GetString("DailyBonusEvent_daily"), ','), "Available");
+}
+
 } // namespace
 
 /// Counts the days that wait to be claimed.
@@ -42,12 +47,21 @@ public:
 
 private:
     void OnLateUpdate() override {
-        // Straight from the preference: the bonus logs each reading of its states.
-        const auto n =
-            std::ranges::count(Invariant::Split(Prefs::GetString("DailyBonusEvent_daily"), ','), "Available");
+        const long n = WaitingDays();
         num->text = std::to_string(n);
         ShowBadge(*nubframedb, *num, n > 0);
     }
+};
+
+/// Offers to claim the waiting days at once only while more than one waits: one alone has its own button.
+class claimall : public Component {
+public:
+    Ref<SceneObject> button;
+
+    void Describe(Fields& fields) override { fields("button", button); }
+
+private:
+    void OnLateUpdate() override { button->SetActive(WaitingDays() > 1); }
 };
 
 /// Shows the achievements' badge while it counts any.
@@ -157,7 +171,8 @@ private:
 };
 
 namespace {
-const Registered<dailybonusnum, achievementCount, dailyfirstbonus, initachanddai, btndailyandlimi, isShowLimited, haveG>
+const Registered<dailybonusnum, claimall, achievementCount, dailyfirstbonus, initachanddai, btndailyandlimi,
+                 isShowLimited, haveG>
     registered;
 }
 

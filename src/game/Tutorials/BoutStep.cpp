@@ -1,6 +1,7 @@
 #include "game/Tutorials/BoutStep.h"
 
 #include "framework/Async/Handler.h"
+#include "framework/CS/Invariant.h"
 #include "framework/Events/EventManager.h"
 #include "framework/UI/UIActionHandler.h"
 #include "game/SceneScripts/dianji.h"
@@ -45,12 +46,22 @@ void BoutStep::Teach(const char* text, const Place& textPlace, const char* promp
     ShowCard(true);
     SetText(lessonLabel, text);
     SetText(continueLabel, prompt);
+    SetText(keyHint, "");
     Put(lessonLabel, textPlace);
     goPool->FindComponent<Anchor>(card)->relativeOffset.y = cardHeight;
 }
 
 void BoutStep::ShowCard(bool shown) const {
-    SetActive({card, lessonLabel, continueLabel}, shown);
+    SetActive({card, lessonLabel, continueLabel, keyHint}, shown);
+}
+
+void BoutStep::NameKeys(std::initializer_list<std::string_view> keys) const {
+    std::vector<std::string> names;
+    for (const std::string_view key : keys) {
+        if (!key.empty()) names.push_back(key == "Right" ? "Right arrow" : std::string(key));
+    }
+    const std::string text = (names.size() > 1 ? "Keys: " : "Key: ") + Invariant::Join(names, " or ");
+    SetText(keyHint, names.empty() ? "" : text.c_str());
 }
 
 void BoutStep::Point(const ScreenHalf& half, const char* word, bool wordShown) const {

@@ -28,6 +28,7 @@ protected:
     static constexpr const char* panel = R::SceneObject::tutorialpanel;
     static constexpr const char* openingScreen = "tutorial_TTS";
     static constexpr const char* blinker = "finger02 (1)"; ///< Pulses under the right finger's tip.
+    static constexpr const char* keyHint = "keyhint";      ///< Names the keys of a lesson, under its text.
     /// Heights of the card, in shares of the screen: clear of the boxers, and clear of the gauges.
     static constexpr float cardAtTop = 0.825f, cardInMiddle = 0.5f;
 
@@ -36,6 +37,8 @@ protected:
     /// The same, and shows a lesson on the card.
     void Teach(const char* text, const Place& textPlace = {}, const char* prompt = "", float cardHeight = cardAtTop);
     void ShowCard(bool shown) const;
+    /// Names, under the lesson's text, the keys that do what it teaches: "Keys: A or D".
+    void NameKeys(std::initializer_list<std::string_view> keys) const;
 
     /// Shows that half's finger. The word goes beside it, and shows unless `wordShown` is false.
     void Point(const ScreenHalf& half, const char* word, bool wordShown = true) const;

@@ -6,7 +6,10 @@
 #include "game/Game/SoundManager.h"
 #include "game/Hud/TapGames.h"
 #include "game/Utils/R.h"
+#include "host/input/Input.h"
 #include "host/ui/HitArea.h"
+
+#include <utility>
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -22,10 +25,15 @@ constexpr float uppercutSeconds = 1.5f;
 
 void KeyStep::OnTutorialStart() {
     Teach(text, textPlace);
+    if (keyboardKey) NameKeys({keyboardKey});
     uiSwitcher->ShowPopup(key);
     uiSwitcher->ShowPopup(rightHalf.shade);
     AimHighlight(key, highlightGlideSeconds);
     ListenForClicks(key);
+}
+
+void KeyStep::OnKeys() {
+    if (keyboardKey && Input::KeyWentUp(keyboardKey)) OnClick();
 }
 
 void DodgeLeft::OnTutorialStart() {
@@ -37,6 +45,12 @@ void DodgeLeft::OnTutorialStart() {
     goPool->FindComponent<HitArea>(key)->pressed.Add({this, raiseGuard});
 }
 
+void DodgeLeft::OnKeys() {
+    // As with the button, the guard goes up with the press.
+    if (Input::KeyWentDown(keyboardKey)) Player().DoStrategy(block_normal);
+    KeyStep::OnKeys();
+}
+
 void DodgeLeft::OnClick() {
     Player().DoStrategy(block_normal);
     Opponent().DoStrategy(attack_hook_right);
@@ -45,6 +59,7 @@ void DodgeLeft::OnClick() {
 }
 
 void DodgeRight::OnClick() {
+    if (std::exchange(dodged, true)) return;
     uiSwitcher->HidePopup(rightHalf.shade);
     Player().DodgeRight();
     Opponent().DoStrategy(attack_jab_left);

@@ -6,16 +6,19 @@
 /// The tutorial bout's lessons in staying up: block, dodge, get-up and clinch.
 namespace Zembra::Korvan::Tutorials {
 
-/// Shows the overlay's copy of one of the bout's keys, and waits for its click.
+/// Shows the overlay's copy of one of the bout's buttons, and waits for its click, or for the release of the keyboard's
+/// key that does the same in a bout, where it has one.
 class KeyStep : public BoutStep {
 protected:
-    KeyStep(const char* keyName, const char* lesson, const Place& place)
-        : key(keyName), text(lesson), textPlace(place) {}
+    KeyStep(const char* keyName, const char* lesson, const Place& place, const char* keyboardKeyName = nullptr)
+        : key(keyName), keyboardKey(keyboardKeyName), text(lesson), textPlace(place) {}
 
     void OnTutorialStart() override;
     void OnEnd() override { StopHighlight(); }
+    void OnKeys() override;
 
     const char* key;
+    const char* keyboardKey;
 
 private:
     const char* text;
@@ -25,20 +28,24 @@ private:
 /// Despite its name, it teaches the block.
 class DodgeLeft : public KeyStep {
 public:
-    DodgeLeft() : KeyStep(R::SceneObject::dodge01_tutorial, Texts::DODGE_LEFT, wideText) {}
+    DodgeLeft() : KeyStep(R::SceneObject::dodge01_tutorial, Texts::DODGE_LEFT, wideText, "S") {}
 
 private:
     void OnTutorialStart() override;
+    void OnKeys() override;
     void OnClick() override;
 };
 
 class DodgeRight : public KeyStep {
 public:
     DodgeRight()
-        : KeyStep(R::SceneObject::inv_dodge02_tutorial, Texts::DODGE_RIGHT, {Vec2{0.5f, 0.52f}, Vec2{0.75f, 0.5f}}) {}
+        : KeyStep(R::SceneObject::inv_dodge02_tutorial, Texts::DODGE_RIGHT, {Vec2{0.5f, 0.52f}, Vec2{0.75f, 0.5f}},
+                  "Right") {}
 
 private:
     void OnClick() override;
+
+    bool dodged = false; ///< The button goes at the first click, so the key can dodge once only as well.
 };
 
 /// Has the player knocked down, for a get-up that he cannot fail.

@@ -1,8 +1,12 @@
 #include "game/Tutorials/KorvanTutorial.h"
 
 #include "framework/Async/Handler.h"
+#include "framework/Tutorials/TutorialManager.h"
+#include "host/input/Input.h"
 #include "host/time/Time.h"
 #include "host/ui/Label.h"
+
+#include <algorithm>
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -37,6 +41,21 @@ void KorvanTutorial::ListenForSwipes() {
 
 void KorvanTutorial::OnTap(const Gesture&) {
     if (!IsGuarded()) EndTutorial();
+}
+
+void KorvanTutorial::OnUpdate() {
+    // The chain's steps all stand ready from its start; only the one under way listens.
+    const bool isUnderWay = !HasEnded() && tutorialManager && tutorialManager->currentTutorial.Get() == this;
+    if (isUnderWay) OnKeys();
+}
+
+void KorvanTutorial::OnKeys() {
+    if (!GetComponent<TapRecognizer>()) return;
+    const auto isTap = [](const KeyEvent& key) {
+        return key.kind == KeyEvent::Kind::Up && key.value != Input::backKey;
+    };
+    // A key has no place on the screen.
+    if (std::ranges::any_of(Input::Keys(), isTap)) OnTap(Gesture{});
 }
 
 void KorvanTutorial::StartGuard() {

@@ -48,6 +48,10 @@ protected:
     /// Ends the step, unless it is guarded.
     virtual void OnTap(const Gesture& gesture);
     virtual void OnSwipe(const SwipeGesture&) {}
+    /// Once a frame until the step's end. A step that waits for a tap takes the release of any key but the back key
+    /// for one, so that a card that asks for a touch goes on at a key too; a step that teaches a key of the bout
+    /// listens for that key instead.
+    virtual void OnKeys();
 
     /// The guard keeps a quick player from dismissing what he has not had the time to read.
     void StartGuard();
@@ -69,6 +73,7 @@ protected:
     static void Run(Tweener& tweener, Tweener::Style style, float seconds);
 
 private:
+    void OnUpdate() override;
     void RunHighlight(float seconds) const;
 };
 

@@ -4,6 +4,9 @@
 #include "game/Game/SoundManager.h"
 #include "game/Utils/R.h"
 #include "game/Utils/ScreenHelper.h"
+#include "host/input/Input.h"
+
+#include <algorithm>
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -43,6 +46,7 @@ void PunchStep::OnTutorialStart() {
     const PunchGesture& gesture = lesson.gesture;
     StartGuard();
     Teach(lesson.text, gesture.textPlace);
+    NameKeys({gesture.keys[0], gesture.keys[1]});
     uiSwitcher->ShowPopup(gesture.half.shade);
     if (gesture.swipe) {
         ListenForSwipes();
@@ -63,6 +67,11 @@ void PunchStep::OnSwipe(const SwipeGesture& gesture) {
     // On the left half it would be the other fist's uppercut.
     if (gesture.direction == SwipeDirection::Up && ScreenHelper::IsLeft(gesture.startPosition)) return;
     if (gesture.direction == lesson.gesture.swipe) Throw();
+}
+
+void PunchStep::OnKeys() {
+    const auto released = [](std::string_view key) { return !key.empty() && Input::KeyWentUp(key); };
+    if (std::ranges::any_of(lesson.gesture.keys, released)) Throw();
 }
 
 void PunchStep::Throw() {

@@ -3,6 +3,9 @@
 #include "game/Tutorials/BoutStep.h"
 #include "game/Utils/R.h"
 
+#include <array>
+#include <string_view>
+
 /// The opening of the tutorial's bout, and its punches.
 namespace Zembra::Korvan::Tutorials {
 
@@ -26,7 +29,7 @@ class Welcome : public BoutStep {
     void OnTutorialStart() override;
 };
 
-/// A punch, and the gesture that throws it.
+/// A punch, and the gesture and the keys that throw it.
 struct PunchGesture {
     Strategy punch;
     ScreenHalf half;
@@ -34,15 +37,35 @@ struct PunchGesture {
     std::optional<SwipeDirection> swipe = {}; ///< None for a tap, which counts anywhere.
     Vec2 fingerTarget{0};
     bool wordShown = false; ///< Only the hooks name their gesture: the finger shows a tap, and "tap03" the uppercut.
+    /// Those that throw it in a bout. Either jab key counts, as a tap on either half does.
+    std::array<std::string_view, 2> keys = {};
 };
 
-inline constexpr PunchGesture rightJab{Strategy::attack_jab_right, BoutStep::rightHalf, {Vec2{0.5f, 0.53f}}};
-inline constexpr PunchGesture leftHook{Strategy::attack_hook_left, BoutStep::leftHalf, wideText,
-                                       SwipeDirection::Right,      {0.8f, 0.24375f},   true};
-inline constexpr PunchGesture rightHook{Strategy::attack_hook_right, BoutStep::rightHalf, wideText,
-                                        SwipeDirection::Left,        {0.55f, 0.24375f},   true};
-inline constexpr PunchGesture rightUppercut{
-    Strategy::attack_uppercut_right, BoutStep::rightHalf, wideText, SwipeDirection::Up, {0.84625f, 0.5f}};
+inline constexpr PunchGesture rightJab{.punch = Strategy::attack_jab_right,
+                                       .half = BoutStep::rightHalf,
+                                       .textPlace = {Vec2{0.5f, 0.53f}},
+                                       .keys = {"A", "D"}};
+inline constexpr PunchGesture leftHook{.punch = Strategy::attack_hook_left,
+                                       .half = BoutStep::leftHalf,
+                                       .textPlace = wideText,
+                                       .swipe = SwipeDirection::Right,
+                                       .fingerTarget = {0.8f, 0.24375f},
+                                       .wordShown = true,
+                                       .keys = {"Z"}};
+inline constexpr PunchGesture rightHook{.punch = Strategy::attack_hook_right,
+                                        .half = BoutStep::rightHalf,
+                                        .textPlace = wideText,
+                                        .swipe = SwipeDirection::Left,
+                                        .fingerTarget = {0.55f, 0.24375f},
+                                        .wordShown = true,
+                                        .keys = {"C"}};
+/// Q would throw the left uppercut, which this lesson does not teach, as it ignores an upward swipe on the left.
+inline constexpr PunchGesture rightUppercut{.punch = Strategy::attack_uppercut_right,
+                                            .half = BoutStep::rightHalf,
+                                            .textPlace = wideText,
+                                            .swipe = SwipeDirection::Up,
+                                            .fingerTarget = {0.84625f, 0.5f},
+                                            .keys = {"E"}};
 
 /// Waits for one punch. Each punch is practised twice, in two steps whose texts count.
 class PunchStep : public BoutStep {
@@ -64,6 +87,7 @@ private:
     void OnEnd() override;
     void OnTap(const Gesture&) override { Throw(); }
     void OnSwipe(const SwipeGesture& gesture) override;
+    void OnKeys() override;
     void Throw();
 
     Lesson lesson;

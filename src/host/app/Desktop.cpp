@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <iostream>
 #include <thread>
 
 namespace Zembra::inline Host {
@@ -40,6 +41,7 @@ public:
         const bool typing = TextEntry::Current() != nullptr;
         if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
         for (SDL_Event event; SDL_PollEvent(&event);) Hear(event);
+        window.KeepOnDisplay();
         Screen::Resize(window.PixelSize().x, window.PixelSize().y);
     }
 
@@ -126,7 +128,9 @@ void ShowInBox(const std::string& text) {
     std::string sentence = text;
     sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
     if (!sentence.ends_with('.')) sentence += '.';
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvan", sentence.c_str(), nullptr);
+    // The refusal's own line still follows on standard error; this one says why there is no box beside it.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvan", sentence.c_str(), nullptr) != 0)
+        std::cerr << "korvan: the message box could not be shown: " << SDL_GetError() << '\n';
 }
 
 void Run(EngineOptions engineOptions, const WindowOptions& windowOptions, const std::function<void()>& begin) {

@@ -33,6 +33,15 @@ bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
     return fsync(file.number) == 0;
 }
 
+/// A name ending in `suffix` that no file has.
+std::string FreeNameAside(const std::string& file, const std::string& suffix) {
+    std::string aside = file + suffix;
+    for (int count = 2; std::filesystem::exists(aside); ++count) {
+        aside = file + "." + std::to_string(count) + suffix;
+    }
+    return aside;
+}
+
 } // namespace
 
 std::optional<std::string> Read(const std::string& file) {
@@ -62,11 +71,16 @@ void Replace(const std::string& file, std::string_view bytes) {
 }
 
 std::string SetAside(const std::string& file) {
-    std::string aside = file + ".damaged";
-    for (int count = 2; std::filesystem::exists(aside); ++count) {
-        aside = file + "." + std::to_string(count) + ".damaged";
-    }
+    const std::string aside = FreeNameAside(file, ".damaged");
     std::filesystem::rename(file, aside);
+    return aside;
+}
+
+std::string KeepAside(const std::string& file, const std::string& suffix) {
+    const std::optional<std::string> bytes = Read(file);
+    if (!bytes) throw std::system_error(errno, std::generic_category(), "cannot read " + file);
+    const std::string aside = FreeNameAside(file, suffix);
+    Replace(aside, *bytes);
     return aside;
 }
 

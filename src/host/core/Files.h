@@ -15,6 +15,9 @@ void Replace(const std::string& file, std::string_view bytes);
 
 /// Renames a damaged file to a free name ending in ".damaged", which it answers. Throws `std::system_error`.
 std::string SetAside(const std::string& file);
+/// Copies a file to such a name, or one that ends in `suffix`, which it answers, and leaves it where it is. Throws
+/// `std::system_error`.
+std::string KeepAside(const std::string& file, const std::string& suffix = ".damaged");
 
 /// The folder that holds the running program.
 std::string ProgramFolder();

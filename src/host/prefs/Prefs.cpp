@@ -4,11 +4,13 @@
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
 #include "host/core/Scoped.h"
+#include "host/prefs/SavedCopy.h"
 #include "host/reflect/Json.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -20,7 +22,7 @@
 namespace Zembra::inline Host::Prefs {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = BoundValue;
 using Values = std::map<std::string, Value>;
 
 constexpr const char* fileName = "prefs.db";
@@ -28,14 +30,21 @@ constexpr const char* earlierFile = "prefs.json"; ///< Where builds before this 
 constexpr const char* carriedSuffix = ".old";
 /// The file's `user_version` once its table holds the preferences, those of an earlier file included.
 constexpr int currentVersion = 1;
+/// The most bytes of a key or a text that the store takes: no setting of the game comes near, and a larger one would
+/// slow every start.
+constexpr std::size_t largestText = 64 * 1024;
 
 class StorageError : public std::runtime_error {
 public:
-    StorageError(const std::string& text, int sqliteCode) : std::runtime_error(text), code(sqliteCode) {}
+    StorageError(const std::string& text, int sqliteCode, std::string why = "")
+        : std::runtime_error(text), code(sqliteCode), reason(std::move(why)) {}
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+    /// What is wrong with a damaged file, when it is known.
+    const std::string& Why() const { return reason; }
 
 private:
     int code;
+    std::string reason;
 };
 
 struct Store {
@@ -47,6 +56,8 @@ struct Store {
     std::string earlier;           ///< An earlier build's file, to be set aside once its values are stored.
     int joined = 0;                ///< How many `Joined` last.
     bool isUnread = false;         ///< The file holds what could not be read, which no write may replace.
+    bool isBloated = false;        ///< The file held values too large to be kept, whose pages it still has.
+    bool isFromCopy = false;       ///< The file was damaged, and its copy has taken its place.
 
     bool HasPending() const { return isCleared || !pending.empty(); }
 };
@@ -55,15 +66,56 @@ Store& TheStore() {
     return Scoped<Store>();
 }
 
-template <class T>
-T Get(const std::string& key, const T& fallback) {
+const Value* Find(const std::string& key) {
     const Store& store = TheStore();
     const auto entry = store.values.find(key);
-    const T* value = entry == store.values.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value ? *value : fallback;
+    return entry == store.values.end() ? nullptr : &entry->second;
+}
+
+/// The number that a value holds or spells out in full, such as "1"; none for any other text.
+std::optional<double> NumberOf(const Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (const float* number = std::get_if<float>(&value)) return *number;
+    const std::string& text = std::get<std::string>(value);
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+/// A name for the player: printable, and not too long to read.
+std::string Shown(const std::string& key) {
+    constexpr std::size_t longest = 40;
+    std::string shown;
+    for (const char each : key.substr(0, longest)) shown += static_cast<unsigned char>(each) < ' ' ? '?' : each;
+    return "\"" + shown + (key.size() > longest ? "...\"" : "\"");
+}
+
+bool IsTooLarge(const std::string& key, const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return key.size() > largestText || (text && text->size() > largestText);
+}
+
+/// Of two values given for one key, the one that marks more taken: the larger number, else the longer text, else the
+/// later one.
+const Value& MoreTaken(const Value& earlier, const Value& later) {
+    const std::optional<double> first = NumberOf(earlier), second = NumberOf(later);
+    if (first && second) return *first > *second ? earlier : later;
+    if (first || second) return later;
+    return std::get<std::string>(earlier).size() > std::get<std::string>(later).size() ? earlier : later;
+}
+
+void Merge(Values& values, const std::string& key, Value value) {
+    const auto [entry, isNew] = values.try_emplace(key, value);
+    if (!isNew) entry->second = Value(MoreTaken(entry->second, value));
 }
 
 void Set(const std::string& key, const Value& value) {
+    if (IsTooLarge(key, value)) {
+        return Notices::Tell(
+            fmt::format("The setting {} is larger than {} kB, and is not saved.", Shown(key), largestText / 1024));
+    }
     Store& store = TheStore();
     const auto [entry, isNew] = store.values.try_emplace(key, value);
     if (isNew || entry->second != value) store.pending.insert(key);
@@ -81,37 +133,20 @@ float Narrowed(double value) {
     return static_cast<float>(std::isnan(value) ? value : std::clamp(value, -largest, largest));
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "'";
-    for (const char each : text) quoted += each == '\'' ? std::string("''") : std::string(1, each);
-    return quoted + "'";
-}
-
-/// A literal that SQLite reads back as the same value, of the same kind.
-std::string Literal(const Value& value) {
-    if (const int* whole = std::get_if<int>(&value)) return std::to_string(*whole);
-    if (const float* number = std::get_if<float>(&value)) {
-        if (std::isnan(*number)) return "NULL";
-        if (std::isinf(*number)) return *number > 0 ? "9e999" : "-9e999";
-        const std::string text = fmt::format("{:.17g}", static_cast<double>(*number));
-        return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
-    }
-    return Quoted(std::get<std::string>(value));
-}
-
-/// The statements that bring the file in `schema` up to the store.
-std::vector<std::string> WriteStatements(const Store& store, const std::string& schema) {
-    std::vector<std::string> statements{
-        fmt::format("CREATE TABLE IF NOT EXISTS {}.Prefs (Key TEXT PRIMARY KEY NOT NULL, Value)", schema)};
-    if (store.isCleared) statements.push_back(fmt::format("DELETE FROM {}.Prefs", schema));
+/// The statements that bring the file in `schema` up to the store. Keys and values are bound, never spliced.
+std::vector<BoundStatement> WriteStatements(const Store& store, const std::string& schema) {
+    std::vector<BoundStatement> statements{
+        {fmt::format("CREATE TABLE IF NOT EXISTS {}.Prefs (Key TEXT PRIMARY KEY NOT NULL, Value)", schema)}};
+    if (store.isCleared) statements.push_back({fmt::format("DELETE FROM {}.Prefs", schema)});
     for (const std::string& key : store.pending) {
         const auto entry = store.values.find(key);
-        statements.push_back(entry == store.values.end()
-                                 ? fmt::format("DELETE FROM {}.Prefs WHERE Key = {}", schema, Quoted(key))
-                                 : fmt::format("REPLACE INTO {}.Prefs (Key, Value) VALUES ({}, {})", schema,
-                                               Quoted(key), Literal(entry->second)));
+        statements.push_back(
+            entry == store.values.end()
+                ? BoundStatement{fmt::format("DELETE FROM {}.Prefs WHERE Key = ?", schema), {key}}
+                : BoundStatement{fmt::format("REPLACE INTO {}.Prefs (Key, Value) VALUES (?, ?)", schema),
+                                 {key, entry->second}});
     }
-    statements.push_back(fmt::format("PRAGMA {}.user_version = {}", schema, currentVersion));
+    statements.push_back({fmt::format("PRAGMA {}.user_version = {}", schema, currentVersion)});
     return statements;
 }
 
@@ -121,23 +156,27 @@ std::vector<std::string> WriteStatements(const Store& store, const std::string& 
     throw StorageError(name + ": " + sqlite3_errmsg(database), sqlite3_errcode(database));
 }
 
-void Run(Store& store, const std::string& sql) {
-    if (sqlite3_exec(store.database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Fail(store.database.get(), store.file);
-    }
-}
-
 /// Runs `read` on each row of a query.
 template <class Read>
-void Query(Store& store, const std::string& sql, Read read) {
+void Query(Store& store, const BoundStatement& query, Read read) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(store.database.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(store.database.get(), query.sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
         Fail(store.database.get(), store.file);
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (Bind(prepared, query.values) != SQLITE_OK) Fail(store.database.get(), store.file);
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) read(prepared);
     if (result != SQLITE_DONE) Fail(store.database.get(), store.file);
+}
+
+void Run(Store& store, const BoundStatement& statement) {
+    Query(store, statement, [](sqlite3_stmt*) {});
+}
+
+std::string TextOf(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
 std::optional<Value> ValueOf(sqlite3_stmt* row, int column) {
@@ -145,11 +184,15 @@ std::optional<Value> ValueOf(sqlite3_stmt* row, int column) {
     case SQLITE_INTEGER: return Narrowed(static_cast<std::int64_t>(sqlite3_column_int64(row, column)));
     case SQLITE_FLOAT: return Narrowed(sqlite3_column_double(row, column));
     case SQLITE_NULL: return std::nullopt;
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+    default: return TextOf(row, column);
     }
-    }
+}
+
+/// Tells the player, once, of the settings that are left out.
+void TellLeftOut(const std::vector<std::string>& leftOut, const std::string& from, const std::string& kept) {
+    if (leftOut.empty()) return;
+    Notices::Tell(fmt::format("Some settings in {} cannot be read and are left out: {}.{}", from,
+                              fmt::join(leftOut, ", "), kept.empty() ? "" : " The file is kept as " + kept + "."));
 }
 
 void Connect(Store& store) {
@@ -160,41 +203,89 @@ void Connect(Store& store) {
     if (result != SQLITE_OK) Fail(opened, store.file);
 }
 
-/// Opens the file and reads it. Answers its version: 0 while it holds nothing yet.
+/// The columns of a table; none when there is no such table.
+std::set<std::string> ColumnsOf(Store& store, const std::string& table) {
+    std::set<std::string> columns;
+    Query(store, {"SELECT name FROM pragma_table_info(?)", {table}},
+          [&](sqlite3_stmt* row) { columns.insert(TextOf(row, 0)); });
+    return columns;
+}
+
+/// Opens the file and reads it. Answers its version: 0 while it holds nothing yet. A value too large to be kept is left
+/// out, and deleted at the next commit.
 int Load(Store& store) {
     Connect(store);
 
     // A file cut off inside its last page can pass the check, which reads the missing bytes as zeros.
     constexpr std::uintmax_t smallestPage = 512;
     bool isSound = std::filesystem::file_size(store.file) % smallestPage == 0;
-    Query(store, "PRAGMA quick_check(1)",
+    Query(store, {"PRAGMA quick_check(1)"},
           [&](sqlite3_stmt* row) { isSound = isSound && ValueOf(row, 0) == Value(std::string("ok")); });
     if (!isSound) throw StorageError(std::string(fileName) + " is damaged", SQLITE_CORRUPT);
 
     int version = 0;
-    Query(store, "PRAGMA user_version", [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
-    bool hasTable = false;
-    Query(store, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Prefs'",
-          [&](sqlite3_stmt*) { hasTable = true; });
-    if (!hasTable) return 0;
-    Query(store, "SELECT Key, Value FROM Prefs", [&](sqlite3_stmt* row) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        if (std::optional<Value> value = ValueOf(row, 1); key && value) store.values[key] = std::move(*value);
+    Query(store, {"PRAGMA user_version"}, [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
+    const std::set<std::string> columns = ColumnsOf(store, "Prefs");
+    if (columns.empty()) return 0;
+    for (const char* needed : {"Key", "Value"}) {
+        if (columns.contains(needed)) continue;
+        const std::string why = fmt::format("its table Prefs has no column {}", needed);
+        throw StorageError(std::string(fileName) + " is damaged: " + why, SQLITE_CORRUPT, why);
+    }
+
+    std::vector<std::string> tooLarge;
+    Query(store, {"SELECT Key, Value FROM Prefs"}, [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) == SQLITE_NULL) return;
+        const std::string key = TextOf(row, 0);
+        const int type = sqlite3_column_type(row, 1);
+        const bool isText = type == SQLITE_TEXT || type == SQLITE_BLOB;
+        if (key.size() > largestText || (isText && std::size_t(sqlite3_column_bytes(row, 1)) > largestText)) {
+            tooLarge.push_back(fmt::format("{} (larger than {} kB)", Shown(key), largestText / 1024));
+            store.pending.insert(key);
+            store.isBloated = true;
+        } else if (std::optional<Value> value = ValueOf(row, 1)) {
+            Merge(store.values, key, std::move(*value));
+        }
     });
+    TellLeftOut(tooLarge, fileName, "");
     return version;
 }
 
-Values ParseEarlier(const std::optional<std::string>& text) {
+/// A value of an earlier build's file as the store holds it: a truth value as 1 or 0, a number held within the store's
+/// kinds. None for what the game cannot read, such as a list.
+std::optional<Value> ReadEarlierValue(const Json& value) {
+    if (value.Is(Json::Kind::Bool)) return value.AsBool() ? 1 : 0;
+    if (value.Is(Json::Kind::Text)) return value.AsText();
+    if (!value.Is(Json::Kind::Number)) return std::nullopt;
+    if (!value.IsInteger()) return Narrowed(value.AsNumber());
+    try {
+        return Narrowed(value.AsInteger());
+    } catch (const ContentError&) {
+        return Narrowed(std::int64_t(value.AsNumber() < 0 ? std::numeric_limits<std::int64_t>::min()
+                                                          : std::numeric_limits<std::int64_t>::max()));
+    }
+}
+
+std::string KindOf(const Json& value) {
+    if (value.Is(Json::Kind::Array)) return "a list";
+    if (value.Is(Json::Kind::Object)) return "an object";
+    return "null";
+}
+
+/// What an earlier build's file holds that the store can read, and the names of the rest. Throws `ContentError` when
+/// the file is no JSON object.
+Values ParseEarlier(const std::optional<std::string>& text, std::vector<std::string>& leftOut) {
     if (!text) throw ContentError("it cannot be read");
     Values values;
     const Json object = Json::Parse(*text);
-    for (const auto& [key, value] : object.Members()) {
-        if (value.IsInteger()) {
-            values[key] = Narrowed(value.AsInteger());
-        } else if (value.Is(Json::Kind::Number)) {
-            values[key] = Narrowed(static_cast<double>(value.AsFloat()));
+    for (const auto& [key, json] : object.Members()) {
+        const std::optional<Value> value = ReadEarlierValue(json);
+        if (!value) {
+            leftOut.push_back(fmt::format("{} ({})", Shown(key), KindOf(json)));
+        } else if (IsTooLarge(key, *value)) {
+            leftOut.push_back(fmt::format("{} (larger than {} kB)", Shown(key), largestText / 1024));
         } else {
-            values[key] = value.AsText();
+            Merge(values, key, *value);
         }
     }
     return values;
@@ -202,8 +293,11 @@ Values ParseEarlier(const std::optional<std::string>& text) {
 
 /// What an earlier build's file holds; nothing when it is damaged, which is then set aside.
 Values ReadEarlier(const std::string& file) {
+    std::vector<std::string> leftOut;
     try {
-        return ParseEarlier(Files::Read(file));
+        Values values = ParseEarlier(Files::Read(file), leftOut);
+        TellLeftOut(leftOut, earlierFile, std::string(earlierFile) + carriedSuffix);
+        return values;
     } catch (const ContentError&) {
         const std::string kept = std::filesystem::path(Files::SetAside(file)).filename();
         Notices::Tell("Your settings were damaged and start afresh. The old file is kept as " + kept + ".");
@@ -234,15 +328,25 @@ void TakeOpened(Store& store) {
 } // namespace
 
 int GetInt(const std::string& key, int fallback) {
-    return Get(key, fallback);
+    const Value* value = Find(key);
+    if (!value) return fallback;
+    if (const int* whole = std::get_if<int>(value)) return *whole;
+    const std::optional<double> number = NumberOf(*value);
+    if (!number || std::trunc(*number) != *number) return fallback;
+    return Narrowed(static_cast<std::int64_t>(std::clamp(*number, -0x1p62, 0x1p62)));
 }
 
 float GetFloat(const std::string& key, float fallback) {
-    return Get(key, fallback);
+    const Value* value = Find(key);
+    const std::optional<double> number = value ? NumberOf(*value) : std::nullopt;
+    if (const float* stored = value ? std::get_if<float>(value) : nullptr) return *stored;
+    return number ? Narrowed(*number) : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-    return Get(key, fallback);
+    const Value* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : fallback;
 }
 
 void SetInt(const std::string& key, int value) {
@@ -261,6 +365,13 @@ bool Has(const std::string& key) {
     return TheStore().values.contains(key);
 }
 
+Kind KindOf(const std::string& key) {
+    const Value* value = Find(key);
+    if (!value) return Kind::none;
+    if (std::holds_alternative<int>(*value)) return Kind::whole;
+    return std::holds_alternative<float>(*value) ? Kind::number : Kind::text;
+}
+
 void Delete(const std::string& key) {
     Store& store = TheStore();
     if (store.values.erase(key) > 0) store.pending.insert(key);
@@ -277,33 +388,44 @@ void Open(const std::string& folder) {
     Store& store = TheStore() = {};
     store.file = folder + "/" + fileName;
     int version = 0;
+    bool isClean = true;
     try {
-        try {
-            version = Load(store);
-        } catch (const StorageError& error) {
-            if (!error.IsDamage()) throw;
-            store.database.reset();
-            store.values.clear();
-            const std::string kept = std::filesystem::path(Files::SetAside(store.file)).filename();
-            Notices::Tell("Your settings were damaged and start afresh. The old file is kept as " + kept + ".");
-            version = Load(store);
-        }
+        store.isFromCopy = SavedCopy::Open(store.file, [&]() -> std::optional<std::string> {
+            try {
+                version = Load(store);
+                return std::nullopt;
+            } catch (const StorageError& error) {
+                if (!error.IsDamage()) throw;
+                store = Store{.file = store.file};
+                isClean = false;
+                return error.Why();
+            }
+        });
     } catch (const std::exception& error) {
         store.database.reset();
+        isClean = false;
         std::error_code unknown;
         store.isUnread = std::filesystem::exists(store.file, unknown) || unknown;
         Notices::Tell(std::string("Your settings cannot be saved: ") + error.what());
     }
 
     const std::string earlier = folder + "/" + earlierFile;
-    if (!std::filesystem::exists(earlier)) return;
-    store.earlier = earlier;
-    if (version >= currentVersion) return SetEarlierAside(store); // Carried over by a start that ended just then.
-    for (auto& [key, value] : ReadEarlier(earlier)) {
-        store.values.insert_or_assign(key, std::move(value));
-        store.pending.insert(key);
+    if (std::filesystem::exists(earlier)) {
+        store.earlier = earlier;
+        if (version >= currentVersion) {
+            SetEarlierAside(store); // Carried over by a start that ended just then.
+        } else {
+            for (auto& [key, value] : ReadEarlier(earlier)) {
+                store.values.insert_or_assign(key, std::move(value));
+                store.pending.insert(key);
+            }
+        }
     }
     Commit();
+    if (!isClean || !store.database || store.HasPending()) return;
+    // Gives back the pages of what was left out, which the copy would otherwise take too.
+    if (store.isBloated) sqlite3_exec(store.database.get(), "VACUUM", nullptr, nullptr, nullptr);
+    SavedCopy::Keep(store.database.get(), store.file);
 }
 
 const std::string& File() {
@@ -314,14 +436,18 @@ bool IsUnread() {
     return TheStore().isUnread;
 }
 
+bool IsFromCopy() {
+    return TheStore().isFromCopy;
+}
+
 void Commit() {
     Store& store = TheStore();
     if ((!store.HasPending() && store.earlier.empty()) || store.joined > 0 || store.isUnread) return;
     try {
         if (!store.database) Connect(store);
-        Run(store, "BEGIN IMMEDIATE");
-        for (const std::string& statement : WriteStatements(store, "main")) Run(store, statement);
-        Run(store, "COMMIT");
+        Run(store, {"BEGIN IMMEDIATE"});
+        for (const BoundStatement& statement : WriteStatements(store, "main")) Run(store, statement);
+        Run(store, {"COMMIT"});
         TakeOpened(store);
     } catch (const std::exception& error) {
         if (store.database && !sqlite3_get_autocommit(store.database.get())) {
@@ -350,11 +476,12 @@ Joined::~Joined() {
     store.isCleared = before->isCleared;
 }
 
-std::vector<std::string> Joined::Statements(const std::string& schema) const {
+std::vector<BoundStatement> Joined::Statements(const std::string& schema) const {
     if (!isOutermost) return {};
-    std::vector<std::string> statements = WriteStatements(TheStore(), schema);
-    statements.push_back(fmt::format("CREATE TABLE IF NOT EXISTS {}.Commits (Id INTEGER PRIMARY KEY, Mark)", schema));
-    statements.push_back(fmt::format("REPLACE INTO {}.Commits (Id, Mark) VALUES (1, '{}')", schema, mark));
+    std::vector<BoundStatement> statements = WriteStatements(TheStore(), schema);
+    statements.push_back({fmt::format("CREATE TABLE IF NOT EXISTS {}.Commits (Id INTEGER PRIMARY KEY, Mark)", schema)});
+    statements.push_back(
+        {fmt::format("REPLACE INTO {}.Commits (Id, Mark) VALUES (1, ?)", schema), {std::to_string(mark)}});
     return statements;
 }
 
@@ -363,11 +490,11 @@ bool Joined::IsOnDisk() const {
     if (!isOutermost || !store.database) return false;
     bool isFound = false;
     try {
-        Query(store, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Commits'",
+        Query(store, {"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Commits'"},
               [&](sqlite3_stmt*) { isFound = true; });
         if (!isFound) return false;
         isFound = false;
-        Query(store, fmt::format("SELECT 1 FROM Commits WHERE Id = 1 AND Mark = '{}'", mark),
+        Query(store, {"SELECT 1 FROM Commits WHERE Id = 1 AND Mark = ?", {std::to_string(mark)}},
               [&](sqlite3_stmt*) { isFound = true; });
     } catch (const StorageError&) {
         return false; // What cannot be read is not counted on.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "host/prefs/Bound.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-/// The preferences store: integers, floats and texts by key, in the data folder's prefs.db. A key that is missing or
-/// holds another kind reads as its fallback. A frame's writes reach the disk together, at its end, unless a payment
+/// The preferences store: integers, floats and texts by key, in the data folder's prefs.db. A key that is missing reads
+/// as its fallback, and so does one that holds another kind, but for numbers: an integer or a text that spells a
+/// number in full reads as a float, and a whole float or such a text as an integer. A key or a text larger than 64 kB
+/// is refused, and the player is told. A frame's writes reach the disk together, at its end, unless a payment
 /// has taken them into its own transaction first (see `Joined`). Main thread only.
 namespace Zembra::inline Host::Prefs {
 
@@ -19,17 +23,24 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 
 bool Has(const std::string& key);
+/// The kind of value that a key holds as it is stored, whatever the getters would make of it.
+enum class Kind { none, whole, number, text };
+Kind KindOf(const std::string& key);
 void Delete(const std::string& key);
 void DeleteAll();
 
-/// Reads the folder's prefs.db. A prefs.json of an earlier build is carried over into it once, in one transaction,
-/// and then renamed to prefs.json.old. A damaged file is set aside and the player is told.
+/// Reads the folder's prefs.db, and once it has read it cleanly keeps a copy of it (see `SavedCopy`). A damaged file is
+/// set aside, its copy takes its place, and the player is told. A prefs.json of an earlier build is carried over into
+/// it once, in one transaction, and then renamed to prefs.json.old: every value that can be read, a truth value as 1 or
+/// 0; of a key given twice, the value that marks more taken. The player is told of what is left out.
 void Open(const std::string& folder);
 /// The path of prefs.db, for a connection that attaches it.
 const std::string& File();
 /// Whether prefs.db is there but could not be read when it was opened. Then this run writes nothing to it, which would
 /// replace what the player has stored with what this run has made of nothing, and nothing may be paid.
 bool IsUnread();
+/// Whether prefs.db was damaged when it was opened, and its copy of the last start has taken its place.
+bool IsFromCopy();
 /// Writes what has changed. When that fails the old values stay on the disk, the player is told, and the next commit
 /// tries again.
 void Commit();
@@ -48,7 +59,7 @@ public:
     bool IsOutermost() const { return isOutermost; }
     /// The statements that store every change not yet on the disk, made before this one too, in the attached `schema`.
     /// None for a nested one.
-    std::vector<std::string> Statements(const std::string& schema) const;
+    std::vector<BoundStatement> Statements(const std::string& schema) const;
     /// The transaction that ran `Statements` has committed.
     void Stored();
     /// Whether that transaction is on the disk after all: a commit can fail once it has taken effect, in the cleaning

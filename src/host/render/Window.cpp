@@ -29,20 +29,44 @@ const char* DriversThatShow() {
     return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
-/// A window that the display's usable area cannot hold is made to fit, in the middle of it, and the log says so.
-void FitUsableArea(SDL_Window* window, glm::ivec2 asked) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &usable) != 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    const glm::ivec2 room{usable.w - left - right, usable.h - top - bottom};
-    const glm::ivec2 fitted = glm::max(glm::min(asked, room), smallestSize);
-    if (fitted == asked) return;
+/// The window manager's frame around a window, in points: top, left, bottom, right.
+using Borders = glm::ivec4;
 
-    SDL_SetWindowSize(window, fitted.x, fitted.y);
-    SDL_SetWindowPosition(window, usable.x + left + (room.x - fitted.x) / 2, usable.y + top + (room.y - fitted.y) / 2);
+Borders BordersOf(SDL_Window* window) {
+    Borders borders{0};
+    if (SDL_GetWindowBordersSize(window, &borders[0], &borders[1], &borders[2], &borders[3]) != 0) return Borders{0};
+    return borders;
+}
+
+/// The largest size up to `asked` that leaves room in `usable` for the frame, and the place nearest to `wished`
+/// where the window and its frame lie within `usable`.
+SDL_Rect Fit(const SDL_Rect& usable, glm::ivec2 asked, glm::ivec2 wished, Borders borders) {
+    const glm::ivec2 low{usable.x + borders[1], usable.y + borders[0]};
+    const glm::ivec2 room{usable.w - borders[1] - borders[3], usable.h - borders[0] - borders[2]};
+    const glm::ivec2 size = glm::max(glm::min(asked, room), smallestSize);
+    const glm::ivec2 place = glm::clamp(wished, low, glm::max(low + room - size, low));
+    return {place.x, place.y, size.x, size.y};
+}
+
+void LogFitted(glm::ivec2 fitted, glm::ivec2 asked, const SDL_Rect& usable) {
+    if (fitted == asked) return;
     HostLog::Write(fmt::format("The window is {}x{} in place of {}x{}, to fit the display's usable area of {}x{}",
                                fitted.x, fitted.y, asked.x, asked.y, usable.w, usable.h));
+}
+
+/// Where a new window goes: the middle of the first display's usable area, and no larger than that. It is made so from
+/// the start, full screen or not, for a window manager takes a window's first size and place for its own. One that
+/// restores a window maximised or on the full screen ignores later changes, and would give back the first ones.
+SDL_Rect PlaceNewWindow(glm::ivec2 asked) {
+    constexpr int firstDisplay = 0; // Where SDL centres a window.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(firstDisplay, &usable) != 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.x, asked.y};
+    }
+    const glm::ivec2 middle = glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - asked) / 2;
+    const SDL_Rect placed = Fit(usable, asked, middle, Borders{0});
+    LogFitted({placed.w, placed.h}, asked, usable);
+    return placed;
 }
 
 } // namespace
@@ -86,11 +110,13 @@ void Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+    const glm::ivec2 asked{options.width, options.height};
+    const SDL_Rect placed = options.offscreen
+                                ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, asked.x, asked.y}
+                                : PlaceNewWindow(asked);
+    window = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.w, placed.h, flags);
     if (!window) ThrowSdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
-    if (!options.offscreen && !options.fullscreen) FitUsableArea(window, {options.width, options.height});
 
     context = SDL_GL_CreateContext(window);
     if (!context) ThrowSdlError("the graphics driver has no OpenGL ES 3.0");
@@ -116,6 +142,34 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
     SDL_GetWindowSize(window, &size.x, &size.y);
     const Vec2 share = windowPoint / Vec2(size);
     return Vec2(share.x, 1 - share.y) * Screen::Size();
+}
+
+void Window::KeepOnDisplay() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_MINIMIZED) return;
+    // The window manager places a window that fills the screen or its work area; on the way back its frame is new.
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) {
+        framedBy = Borders{0};
+        return;
+    }
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    const Borders borders = BordersOf(window);
+    const bool isFramedAnew = borders != std::exchange(framedBy, borders);
+    // A window that the player takes to another display is not pulled into it; one whose display shrinks is.
+    const glm::ivec4 area{usable.x, usable.y, usable.w, usable.h};
+    const bool hasAreaChanged = area != std::exchange(usableArea, area);
+    const bool isOnSameDisplay = display == std::exchange(shownOn, display);
+    if (!isFramedAnew && !(hasAreaChanged && isOnSameDisplay)) return;
+
+    glm::ivec2 size, place;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    const SDL_Rect fitted = Fit(usable, size, place, borders);
+    if (glm::ivec2(fitted.w, fitted.h) != size) SDL_SetWindowSize(window, fitted.w, fitted.h);
+    if (glm::ivec2(fitted.x, fitted.y) != place) SDL_SetWindowPosition(window, fitted.x, fitted.y);
+    LogFitted({fitted.w, fitted.h}, size, usable);
 }
 
 bool Window::IsFullscreen() const {

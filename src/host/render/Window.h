@@ -35,6 +35,12 @@ public:
     /// A position as SDL's mouse events give it, in interface units.
     Vec2 ToScreen(Vec2 windowPoint) const;
 
+    /// Moves the window, and shrinks it where it must, so that it and its frame lie within the display's usable area.
+    /// Its owner calls this after each round of events. It acts only when the window manager has just framed the
+    /// window, or the usable area of the window's display has changed, so that a window the player moved or sized is
+    /// left as it is.
+    void KeepOnDisplay();
+
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void SetIcon(const Image& icon);
@@ -51,6 +57,10 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Device> device;
+    // What `KeepOnDisplay` saw last.
+    glm::ivec4 framedBy{0};
+    glm::ivec4 usableArea{0};
+    int shownOn = -1; ///< The display.
 };
 
 } // namespace Zembra::inline Host

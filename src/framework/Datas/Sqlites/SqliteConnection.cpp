@@ -2,6 +2,7 @@
 
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
+#include "host/prefs/SavedCopy.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -22,7 +23,8 @@ bool SqliteException::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-SqliteDataReader::SqliteDataReader(const SqliteConnection& owner, const std::string& sql)
+SqliteDataReader::SqliteDataReader(const SqliteConnection& owner, const std::string& sql,
+                                   const std::vector<BoundValue>& values)
     : connection(owner), statement(nullptr, sqlite3_finalize) {
     // A full disk can undo a transaction by itself. What remains of it must not then be stored alone.
     if (connection.transactionDepth > 0 && !connection.IsInTransaction()) {
@@ -34,6 +36,7 @@ SqliteDataReader::SqliteDataReader(const SqliteConnection& owner, const std::str
         connection.Fail();
     }
     statement.reset(prepared);
+    if (Bind(prepared, values) != SQLITE_OK) connection.Fail();
     onRow = statement && Step();
     for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
         columnNames.emplace_back(sqlite3_column_name(prepared, column));
@@ -65,12 +68,24 @@ bool SqliteDataReader::Step() {
 
 SqliteConnection::SqliteConnection(std::string path) : file(std::move(path)), database(nullptr, sqlite3_close_v2) {
     try {
-        Open();
-    } catch (const SqliteException& error) {
-        if (!error.IsDamage()) throw;
-        SetDamagedFileAside();
-        Open();
+        SavedCopy::Open(file, [&]() -> std::optional<std::string> {
+            try {
+                Open();
+                return std::nullopt;
+            } catch (const SqliteException& error) {
+                if (!error.IsDamage()) throw;
+                database.reset();
+                return "";
+            }
+        });
+    } catch (const std::system_error& error) {
+        Notices::Tell(FileName() + " is damaged and cannot be moved away, so your progress cannot be saved.");
+        throw SqliteException(error.what(), SQLITE_CORRUPT);
     }
+}
+
+void SqliteConnection::KeepCopy() const {
+    SavedCopy::Keep(database.get(), file);
 }
 
 void SqliteConnection::Open() {
@@ -90,18 +105,6 @@ void SqliteConnection::Open() {
 
     if (sqlite3_db_readonly(opened, "main") == 1) {
         Notices::Tell(FileName() + " is read-only, so your progress cannot be saved.");
-    }
-}
-
-void SqliteConnection::SetDamagedFileAside() {
-    database.reset();
-    try {
-        const std::filesystem::path kept = Files::SetAside(file);
-        Notices::Tell(fmt::format("{} was damaged. It is kept as {}, and a new one begins.", FileName(),
-                                  kept.filename().string()));
-    } catch (const std::system_error& error) {
-        Notices::Tell(FileName() + " is damaged and cannot be moved away, so your progress cannot be saved.");
-        throw SqliteException(error.what(), SQLITE_CORRUPT);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/prefs/Bound.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,7 +33,8 @@ class SqliteConnection;
 /// The rows of one statement, which has run up to its first row when the reader is made.
 class SqliteDataReader {
 public:
-    SqliteDataReader(const SqliteConnection& owner, const std::string& sql);
+    /// The values are bound to the statement's parameters.
+    SqliteDataReader(const SqliteConnection& owner, const std::string& sql, const std::vector<BoundValue>& values = {});
 
     /// Moves to the next row, the first one at first; false when there is none.
     bool Read();
@@ -53,8 +56,13 @@ private:
 /// An open database file. Every failure is thrown as a `SqliteException`; the player is told of those of the file.
 class SqliteConnection {
 public:
-    /// Creates a missing file. A damaged one is set aside, never overwritten, and a new one takes its place.
+    /// Creates a missing file. A damaged one is set aside, never overwritten, and its last good copy takes its place,
+    /// or a new one when there is none (see `SavedCopy`).
     explicit SqliteConnection(std::string path);
+
+    const std::string& Path() const { return file; }
+    /// Makes the last good copy of the file, once it has been read cleanly.
+    void KeepCopy() const;
 
     /// Runs `work` so that all of its statements take effect, or none when it throws. It may be nested. The files
     /// attached take part: their changes are committed together with the main file's, or not at all.
@@ -70,7 +78,6 @@ private:
     friend class SqliteDataReader;
 
     void Open();
-    void SetDamagedFileAside();
     void Run(const std::string& sql) const;
     bool IsInTransaction() const;
     [[noreturn]] void Fail() const;

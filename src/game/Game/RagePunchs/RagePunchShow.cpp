@@ -6,6 +6,7 @@
 #include "game/Boxer/BoxerController.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Game/RagePunchs/RagePunchTiming.h"
+#include "game/Hud/BigMoments.h"
 #include "game/Hud/BoutHints.h"
 #include "host/time/Time.h"
 
@@ -58,11 +59,12 @@ void RagePunchShow::OnUpdate() {
     if (const Ref<BoxerController> now = Puncher(); now != puncher) {
         Ignite(puncher, false);
         Ignite(now, true);
-        blockAnddodge::Getinstence().hold(bool(now));
         puncher = now;
         hasLanded = false;
         if (now) pushedTo = now->playerIndex == 1 ? pushIn : opponentPushIn;
     }
+
+    if (const bool big = IsBigMomentRunning(); big != hintsHeld) blockAnddodge::Getinstence().hold(hintsHeld = big);
 
     const float real = Time::RealDelta();
     const float before = push;
@@ -82,7 +84,7 @@ void RagePunchShow::OnDisable() {
     if (camera && push > 0) camera->fieldOfView = baseFieldOfView;
     if (flash) flash->color.a = 0;
     Ignite(puncher, false);
-    if (puncher) blockAnddodge::Getinstence().hold(false);
+    if (std::exchange(hintsHeld, false)) blockAnddodge::Getinstence().hold(false);
     puncher = nullptr;
     push = flashLeft = 0;
 }

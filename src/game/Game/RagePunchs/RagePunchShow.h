@@ -9,8 +9,9 @@ namespace Zembra::Korvan {
 class BoxerController;
 
 /// On "_Game", after `ragepunchts`: makes a rage punch an event. While the combination runs, the puncher's fists
-/// trail fire and the bout's hints keep quiet, since the other boxer can neither block nor dodge. Its last blow, the
-/// one in slow motion, draws the camera in, and where it lands it bursts and the screen flashes.
+/// trail fire. The bout's hints keep quiet through it, since the other boxer can neither block nor dodge, and through
+/// a knock-down and its count, which no block or dodge answers either. Its last blow, the one in slow motion, draws
+/// the camera in, and where it lands it bursts and the screen flashes.
 ///
 /// It changes nothing in the fight: it only looks at the boxers and the slow motion.
 class RagePunchShow : public Component {
@@ -42,6 +43,7 @@ private:
 
     Ref<BoxerController> puncher; ///< As last seen.
     bool hasLanded = false;       ///< The last blow has burst already.
+    bool hintsHeld = false;
     float baseFieldOfView = 0;
     float push = 0;     ///< 0 at the ordinary view, 1 when drawn in.
     float pushedTo = 1; ///< The share of the view that the present push leaves.

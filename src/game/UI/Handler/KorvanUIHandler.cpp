@@ -11,6 +11,8 @@
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 
+#include <fmt/core.h>
+
 namespace Zembra::Korvan {
 namespace {
 
@@ -67,6 +69,12 @@ void KorvanUIHandler::gotoselectsence() {
 Ref<SceneObject> KorvanUIHandler::UnderRoot(std::string_view name) {
     const Ref<SceneObject> root = SceneObject::Find("UI Root (2D)/Camera/Anchor");
     return root ? root->FindChild(name) : nullptr;
+}
+
+SceneObject& KorvanUIHandler::Needed(const Ref<SceneObject>& found, std::string_view name) {
+    if (found) return *found;
+    throw std::runtime_error(
+        fmt::format("scene {} has no object \"{}\" for the button", SceneLoader::CurrentName(), name));
 }
 
 void KorvanUIHandler::OnUpdate() {

@@ -43,6 +43,12 @@ public:
     /// A child of "UI Root (2D)/Camera/Anchor", active or not; absent when there is none.
     static Ref<SceneObject> UnderRoot(std::string_view name);
 
+    /// What a row uses without asking whether the scene has it: `found`, else a throw, and so a fault, that names
+    /// the object and the scene.
+    static SceneObject& Needed(const Ref<SceneObject>& found, std::string_view name);
+    /// The active object of that name.
+    static SceneObject& Needed(std::string_view name) { return Needed(SceneObject::Find(name), name); }
+
 private:
     void OnUpdate() override;
     static void ToggleQuitPopup();

@@ -45,13 +45,14 @@ void OpenCareerMap() {
 void LeaveCareerMap() {
     Platform::HideAdsBanner();
     KorvanUIHandler::Suppress();
-    SceneObject::Find(R::SceneObject::careermappanel)->SetActive(false);
+    KorvanUIHandler::Needed(R::SceneObject::careermappanel).SetActive(false);
     KorvanUIHandler::careeFlag = false;
 }
 
 void LeaveOptions() {
     KorvanUIHandler::Suppress();
-    SceneObject::Find(R::SceneObject::optionspanel)->FindChild("mainblack")->SetActive(true);
+    KorvanUIHandler::Needed(KorvanUIHandler::Needed(R::SceneObject::optionspanel).FindChild("mainblack"), "mainblack")
+        .SetActive(true);
 }
 
 /// The gift and the mark that it was taken are one commit; when that fails, the gift stays on offer.
@@ -100,7 +101,10 @@ const WidgetRows rows{
     {{"rate01", "rateframe01"}, Platform::Rating},
     {{"btn_tutorialgift"}, TakeTutorialGift},
     {{R::SceneObject::close_notificationguide},
-     [] { KorvanUIHandler::UnderRoot(R::SceneObject::notificationpanel)->SetActiveRecursively(false); }},
+     [] {
+         const char* guide = R::SceneObject::notificationpanel;
+         KorvanUIHandler::Needed(KorvanUIHandler::UnderRoot(guide), guide).SetActiveRecursively(false);
+     }},
     {.names = {"btn_quit_yes"}, .effect = QuitGame, .handled = false},
     {.names = {"btn_quit_no"}, .effect = CloseQuitPopup, .handled = false},
     {.names = {"btn_quit_moregames"}, .effect = QuitToMoreGames, .handled = false},

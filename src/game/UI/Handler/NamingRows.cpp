@@ -21,7 +21,9 @@ void CloseFlags() {
 }
 
 void ConfirmName() {
-    if (SceneObjectPool::GetInstance().FindComponent<Label>(R::SceneObject::name10)->text.empty()) return;
+    const char* name = R::SceneObject::name10;
+    KorvanUIHandler::Needed(SceneObjectPool::GetInstance().Find(name), name);
+    if (SceneObjectPool::GetInstance().FindComponent<Label>(name)->text.empty()) return;
     Commander::GetInstance().Execute<InitPlayerInfoDone>();
 }
 

@@ -16,6 +16,7 @@ namespace {
 using Screens = KorvanUIEpic::CharacterName;
 
 void ChooseRing() {
+    KorvanUIHandler::Needed(SceneObjectPool::GetInstance().Find("Scene"), "Scene");
     const std::shared_ptr<Scene> ring = SceneObjectPool::GetInstance().FindComponent<SceneAdapter>("Scene")->Shown();
     if (!ring || !ring->Locked) return KorvanUIHandler::Usurp(Screens::SelectBoxerQuickPlay);
     KorvanUIHandler::SceneLocked(ring);

@@ -45,7 +45,7 @@ void HideProfilePanels() {
 void RestoreProfilePanels() {
     SetNamingAlpha(1);
     if (const Ref<SceneObject> naming = SceneObject::Find(R::SceneObject::chooseyourfighterpanel)) {
-        naming->FindChild("mainblack")->SetActive(true);
+        KorvanUIHandler::Needed(naming->FindChild("mainblack"), "mainblack").SetActive(true);
     }
     const int hidden = Prefs::GetInt(PrefKeys::IsWP);
     if (hidden == noPanel) return;
@@ -96,7 +96,7 @@ void OpenShop() {
 void LeaveShop(UIEvent& backButton) {
     if (Exists("Bangkok")) {
         backButton.GetComponent<HitArea>()->SetEnabled(false);
-        startbtncollider::GetOrCreate(SceneObject::Find("_UI_Shop"))->startbc();
+        startbtncollider::GetOrCreate(&KorvanUIHandler::Needed("_UI_Shop"))->startbc();
     }
     TapTutorial::taptutorial = 0;
     KorvanUIHandler::Suppress();

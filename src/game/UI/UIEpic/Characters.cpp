@@ -22,6 +22,7 @@ void KorvanUIDominator::Usurped(AbsUIEpic&, AbsUIDominator* usurper) {
 }
 
 void KorvanUIDominator::Suppress(AbsUIEpic&, AbsUIDominator* suppressed) {
+    if (!HasPanel()) return;
     KorvanUIEpic::OffsetActive(panelName, true, KorvanCommand::sAnchorOffset);
     const bool fades = !NotShops(suppressed) || (Fades(this) && NotShops(this));
     ShowBy(fades ? UIEffects::fadeIn : UIEffects::oldPanelIn);
@@ -32,14 +33,17 @@ void KorvanUIDominator::Suppressed(AbsUIEpic&, AbsUIDominator*) {
 }
 
 void KorvanUIDominator::ShowBy(std::string_view effect) {
+    if (!HasPanel()) return;
     KorvanUIEpic::RunUICommand(panelName, effect, {this, &KorvanUIDominator::OnShowState});
 }
 
 void KorvanUIDominator::HideBy(std::string_view effect) {
+    if (!HasPanel()) return;
     KorvanUIEpic::RunUICommand(panelName, effect, {this, &KorvanUIDominator::OnHideState});
 }
 
 void KorvanUIDominator::OnShowState(UICommandState) {
+    if (!HasPanel()) return;
     KorvanUIEpic::OffsetActive(panelName, true, targetAnchor);
 }
 

@@ -33,6 +33,10 @@ protected:
     /// Whether it bears this screen's name.
     bool Self(const AbsUIDominator* screen) const { return Is(screen, name); }
 
+    /// Whether the scene has this screen's panel, without which its moves would be a fault. Only a screen that some
+    /// scenes hold without a panel answers otherwise.
+    virtual bool HasPanel() const { return true; }
+
 private:
     static bool Fades(const AbsUIDominator* screen);
     void ShowBy(std::string_view effect);

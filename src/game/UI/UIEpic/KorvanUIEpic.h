@@ -35,11 +35,17 @@ public:
     static Ref<KorvanUIEpic> GetInstance() { return sInstance; }
 
     /// Moves a registered object's anchor, sets all of its subtree active or inactive, and answers the offset that it
-    /// had. A missing object answers the centre.
+    /// had. A missing object answers the centre, changes nothing and is a fault that names it and the scene.
     static Vec2 OffsetActive(std::string_view goName, bool active, Vec2 offset);
-    /// Runs the effect `commandGoName` of `UIEffect` on a registered object. A missing object is skipped, unreported.
+    /// Runs the effect `commandGoName` of `UIEffect` on a registered object. A missing object or effect runs nothing
+    /// and is a fault that names it and the scene.
     static void RunUICommand(const std::string& goName, std::string_view commandGoName,
                              UICommander::OnState onState = nullptr);
+
+    /// A name that no screen or pop-up bears is a fault: each of `CharacterName` needs a class in a `MakeCharacters`
+    /// list of `Characters.h`. It still stands for no screen.
+    AbsUIDominator* FindDominator(const std::string& name) const override;
+    AbsUIMinister* FindMinister(const std::string& name) const override;
 
     using AbsUIEpic::Usurp;
     /// Does nothing where another kind of screen would cover the shop's, which cannot be returned to from there. Only a

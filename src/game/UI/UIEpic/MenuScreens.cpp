@@ -1,5 +1,6 @@
 // The screens of the main menu's scene.
 
+#include "framework/SceneObjects/SceneObjectPool.h"
 #include "game/Commands/MenuCommands.h"
 #include "game/Commands/PopupCommands.h"
 #include "game/Data/KorvanSceneParam.h"
@@ -10,10 +11,15 @@
 namespace Zembra::Korvan {
 namespace {
 
-/// Also the first screen of the profile's scene, which has no such panel.
+/// Also the first screen of the profile's scene, which has no such panel: there it is only where the shop returns to.
 class MainMenuCharac : public KorvanUIDominator {
 public:
     MainMenuCharac() : KorvanUIDominator(CharacterName::MainMenu, R::SceneObject::mainmenupanel) {}
+
+    bool HasPanel() const override {
+        return SceneLoader::CurrentName() == R::Scene::KorvanMainMenu ||
+               SceneObjectPool::GetInstance().Find(PanelName());
+    }
 
     void Usurp(AbsUIEpic& epic, AbsUIDominator* usurped) override {
         if (usurped) return KorvanUIDominator::Usurp(epic, usurped);

@@ -70,6 +70,21 @@ void SqliteOrmHelper::Execute(const std::string& sql) {
     sqliteHelper.Execute(sql);
 }
 
+void SqliteOrmHelper::Execute(const BoundStatement& statement) {
+    const auto turn = TakeTurn();
+    sqliteHelper.Execute(statement);
+}
+
+void SqliteOrmHelper::KeepCopy() {
+    const auto turn = TakeTurn();
+    sqliteHelper.KeepCopy();
+}
+
+bool SqliteOrmHelper::SetAsideAsDamaged(const std::string& why) {
+    const auto turn = TakeTurn();
+    return sqliteHelper.SetAsideAsDamaged(why);
+}
+
 bool SqliteOrmHelper::IsTableExist(AnyRecord sample) {
     const auto turn = TakeTurn();
     return sqliteHelper.IsTableExist(GetTableName(*sample));

@@ -29,6 +29,10 @@ public:
     void AttachTheMissing();
     bool IsTransacting();
     void Execute(const std::string& sql);
+    void Execute(const BoundStatement& statement);
+    /// See `SqliteHelper`.
+    void KeepCopy();
+    bool SetAsideAsDamaged(const std::string& why);
 
     bool IsTableExist(AnyRecord sample) override;
     void CreateTable(AnyRecord sample) override;

@@ -26,6 +26,11 @@ protected:
     /// Opens the file, and creates and fills every seeded table that it lacks.
     virtual void Init() {
         OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
+        Seed();
+    }
+
+    /// Creates and fills every seeded table that the file lacks.
+    void Seed() {
         Generator& generator = NewGenerator();
         generator.Generate(*this, generator.GetGenerateInfos());
     }

@@ -88,10 +88,11 @@ def reflex_bag():
 
 
 def knock_down():
-    """Hips, then shoulders, on boards that boom and shake the ropes' fittings."""
+    """Hips, then shoulders, on boards that boom and shake the ropes' fittings; the canvas slaps under his back."""
     boards = ringing(58, ((1, 1, 0.16), (1.6, 0.8, 0.12), (2.7, 0.6, 0.09), (4.4, 0.4, 0.06)), 0.8)
-    fall = mix((0, 0.7, _blow(1.6, 0.3)), (0.12, 1, _blow(2, 0.5)), (0.12, 0.4, boards), (0.29, 0.25, _blow(1, 0.3)),
-               (0.14, 0.04, _rattle(0.4, 12)))
+    fall = mix((0, 0.7, _blow(1.6, 1.2, 0.35)), (0.12, 1, _blow(2, 1.6, 0.35)), (0.12, 0.25, boards),
+               (0.29, 0.25, _blow(1, 1, 0.35)), (0.12, 1.6, slap(1200, 6000, 0.04, 0.003)),
+               (0.14, 0.2, _rattle(0.4, 12)))
     return cut(hall(fall, 1.2, 0.22), 0.85, 0.25)
 
 

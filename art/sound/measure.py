@@ -4,7 +4,8 @@ Usage: python3 -m sound.measure [--check]   On the files in content/Sounds/; wit
 misses its mark.
 
 - The announcer: what a general speech recogniser hears in each line (sound.hearing).
-- Each blow's take: its share of energy above CRACK_PITCH, and the loudness that a LAPTOP_PITCH high-pass takes away.
+- Each blow's take, and the fall at a knock-down: its share of energy above CRACK_PITCH, and the energy that a
+  LAPTOP_PITCH high-pass takes away.
 - The kinds of blow: the mean distance of each take to the other takes of each kind, in the spectral features of
   `features`; a take belongs with its own kind when that kind is the nearest.
 - The rage punch's blow at its loudest, against the loudest of the other blows (momentary loudness).
@@ -128,9 +129,10 @@ def report():
     if understood < HEARD_AT_LEAST:
         faults.append(f"the announcer: {understood} lines understood")
 
-    print("\n== Blows: energy above 2 kHz, loudness lost to a 300 Hz high-pass")
+    print("\n== Blows and the fall: energy above 2 kHz, energy lost to a 300 Hz high-pass")
     takes = blow_takes()
-    for kind, named in takes.items():
+    fall = {"fx_knock_down": decode(SOUNDS / "fx_knock_down.ogg")}
+    for named in [*takes.values(), fall]:
         for name, sound in named.items():
             share, loss = crack(sound), laptop_loss(sound)
             print(f"{name:28} {100 * share:5.1f} %  {loss:4.1f} dB")

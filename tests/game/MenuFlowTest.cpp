@@ -4,6 +4,7 @@
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
+#include "host/ui/HitArea.h"
 #include "host/ui/Widget.h"
 #include "support/EngineTest.h"
 
@@ -97,6 +98,23 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
     Place(R"({"components": {"TapTutorial": {"UI_T": "hint"}}})");
     RunFrames(2);
     EXPECT_FALSE(hint->IsActiveSelf());
+}
+
+TEST_F(MenuFlowTest, AWayBackThatNoRowTakesIsAFaultThatNamesItAndTheScene) {
+    WriteContent("Scenes/FlowTest.json", R"({"objects": []})");
+    SceneLoader::LoadNow("FlowTest");
+    PlaceScreens();
+    Place(R"({"components": {"KorvanUIHandler": {}}})");
+    const Ref<SceneObject> bars = Place(R"({"children": [
+        {"name": "rows", "template": "UI/Menu/TitleBar", "with": {"backName": "btn11rank"}},
+        {"name": "norow", "template": "UI/Menu/TitleBar", "with": {"backName": "btn11nowhere"}},
+        {"name": "btn_nowhere", "components": {"UIClick": {}}}]})");
+    for (const char* name : {"btn11rank", "btn11nowhere", "btn_nowhere"}) {
+        bars->FindDescendant(name)->GetComponent<HitArea>()->clicked();
+    }
+    // Another button may rightly do nothing.
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(StartsWith(R"(scene FlowTest has nothing that takes the way back "btn11nowhere")")));
 }
 
 TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {

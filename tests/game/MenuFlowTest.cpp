@@ -14,6 +14,7 @@ namespace {
 using Screens = KorvanUIEpic::CharacterName;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class MenuFlowTest : public EngineTest {
@@ -94,6 +95,9 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
     flow->Usurp("Nowhere");
     TakeFaults();
     ASSERT_EQ(flow->potentate, nullptr);
+    Guard("click", [&] { flow->Suppress(); });
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(HasSubstr("the screen flow of scene FlowTest has no current screen to go back from")));
     const Ref<SceneObject> hint = Place(R"({"name": "hint"})");
     Place(R"({"components": {"TapTutorial": {"UI_T": "hint"}}})");
     RunFrames(2);

@@ -3,13 +3,17 @@
 Every fall ends on the back, and the game fades between the stages in either order, so each stage keeps the limbs
 close to where its neighbours have them.
 """
+import numpy as np
+
 from clips.idles import breathing
 from clips.motion import keyed
 from clips.pose import At, both
 from clips.reactions import FLUNG, JOLTED
 from clips.stances import GUARD
+from common.maths import ramp
 
-FALL_LENGTH = 1.36  # The game plays the thud half a second before the end: that is when the back lands.
+LANDED = 1.36  # The game plays the thud at 0.86 s, when the back lands; by this time he lies still.
+FALL_LENGTH = 3.6  # The count's camera takes over 3 s after the fall starts: until then he lies winded.
 SLACK = {"head": 0.05, "l_fist": 0.07, "r_fist": 0.09}  # Seconds by which the limbs of a limp body trail its trunk.
 COUNT = 11.5  # Seconds that a boxer may lie: the count, and a little more.
 
@@ -63,8 +67,21 @@ def _fall(side, struck):
     bounce = down(arms, 0.165, -94, -83, -92, 0, **{name: (x, y + 0.04, z) for name, (x, y, z) in kicked.items()})
     rest = down(arms, 0.135, -88, -89, -92, 0)
     snap = JOLTED.but(hips=(drift * 0.1, 0.93, -0.07), chest=(-6, -20 + 24 * side, 10 * side), head=struck)
-    return keyed((0, GUARD), (0.1, snap), (0.3, reel), (0.55, buckle), (0.73, seat), (0.86, back), (0.99, bounce),
-                 (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (FALL_LENGTH, rest), lag=SLACK)
+    # Winded on his back: the head lolls over, a glove lifts off the canvas and drops, a knee comes up.
+    lolled = rest.but(head=(-84, -14 * (side or 1), heading))
+    lifted = lolled.but(r_fist=(-0.70, 1.10, 0.22), r_elbow=(1, 0.4, -0.6))
+    kneed = lolled.but(r_foot=(-0.24 - 0.12 * side, 0.02, 0.16), r_sole=(-24, -10, -20))
+    fall = keyed((0, GUARD), (0.1, snap), (0.3, reel), (0.55, buckle), (0.73, seat), (0.86, back), (0.99, bounce),
+                 (1.17, rest.but(head=(-86, 12 * (side or 1), heading))), (LANDED, rest), (1.9, lolled),
+                 (2.2, lifted), (2.55, lolled), (3.0, kneed), (FALL_LENGTH, kneed), lag=SLACK)
+    return _gasping(fall)
+
+
+def _gasping(fall):
+    """Deep, quick breaths from the landing on, which the chest and shoulders heave with."""
+    after = ramp(fall.times, LANDED - 0.2, LANDED + 0.3)[:, None]
+    breath = np.sin(2 * np.pi * (fall.times - LANDED) / 0.9)[:, None] * after
+    return fall.plus(chest=breath * (-3.5, 0, 0), shrug=breath * 5, head=breath * (-2, 0, 0))
 
 
 def _heaving(motion, breaths, shakes):

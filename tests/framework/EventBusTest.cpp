@@ -43,6 +43,24 @@ TEST_F(EventBus, ChangesDuringADeliveryDoNotHearItAndAFailureStopsNobody) {
     EXPECT_EQ(TakeFaults().size(), 2U);
 }
 
+TEST_F(EventBus, APostOrAClearInsideADeliveryLeavesTheListenersOfBothInPlace) {
+    bus.Register<Ping>([this](const Ping&) {
+        heard += '1';
+        if (heard.size() == 1) bus.Post<Ping>({});
+    });
+    bus.Register<Ping>({this, &EventBus::HearA});
+    bus.Register<Ping>([this](const Ping&) {
+        heard += 'c';
+        bus.Clear<Ping>();
+        bus.Register<Ping>({this, &EventBus::HearB});
+    });
+    bus.Register<Ping>([this](const Ping&) { heard += 'x'; });
+    bus.Post<Ping>({});
+    EXPECT_EQ(heard, "11ac");
+    bus.Post<Ping>({});
+    EXPECT_EQ(heard, "11acb");
+}
+
 TEST_F(EventBus, ADelayedPostCountsRealTimeAndSkipsListenersOfTheOldScene) {
     bus.Register<Ping>({SceneObject::Create("gone").Get(), [this](const Ping&) { heard += 'x'; }});
     bus.Register<Ping>({this, &EventBus::HearA});

@@ -1,6 +1,7 @@
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Refusal.h"
 #include "host/physics/Physics.h"
+#include "host/render/Renderer.h"
 #include "host/tween/Tween.h"
 #include "support/EngineTest.h"
 
@@ -111,6 +112,40 @@ TEST_F(ClipTest, AHigherLayerMovesOnlyItsMaskAndGivesWayAtItsEnd) {
     player->CrossFade("nonesuch");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("nonesuch")));
     EXPECT_TRUE(player->IsPlaying("idle"));
+}
+
+TEST_F(ClipTest, APlayerThatPosesOnlyToBeDrawnShowsAtEachDrawnFrameWhatOneThatPosesAlwaysShows) {
+    WriteContent("Clips/sway.json", R"({"clips": {
+        "sway": {"wrap": "Loop", "tracks": [{"path": "arm", "position": [[0, [0, 0, 0]], [1, [4, 0, 0]]]},
+                                            {"path": "leg", "position": [[0, [0, 0, 0]], [1, [0, 2, 0]]]}]},
+        "reach": {"tracks": [{"path": "arm", "position": [[0, [1, 0, 0]], [0.5, [3, 0, 0]]]}]}}})");
+    const auto figure = [&](bool putsOff) {
+        return Place(R"({"children": [{"name": "arm"}, {"name": "leg"}], "components": {"ClipPlayer":
+                         {"sets": ["Clips/sway"], "autoplay": "sway", "posesOnlyToBeDrawn": )" +
+                     std::string(putsOff ? "true" : "false") + "}}}")
+            ->GetComponent<ClipPlayer>();
+    };
+    const Ref<ClipPlayer> always = figure(false), putOff = figure(true);
+    const auto pose = [](const ClipPlayer& of) {
+        return std::pair(of.Owner().FindChild("arm")->LocalPosition(), of.Owner().FindChild("leg")->LocalPosition());
+    };
+    // Each comes a few frames after the last drawn one: fades, cuts, and starts from what was held.
+    const std::function<void(ClipPlayer&)> actions[] = {[](ClipPlayer& each) { each.CrossFade("reach", 0.3f); },
+                                                        [](ClipPlayer& each) { each.Stop("reach"); },
+                                                        [](ClipPlayer& each) { each.StopAll(); },
+                                                        [](ClipPlayer& each) { each.CrossFade("sway", 0.4f); },
+                                                        [](ClipPlayer& each) { each.Play("reach"); },
+                                                        [](ClipPlayer& each) { each.CrossFade("sway", 0.2f); }};
+    RunFrames(3);
+    EXPECT_NE(pose(*putOff), pose(*always));
+    for (const auto& act : actions) {
+        act(*always);
+        act(*putOff);
+        RunFrames(5);
+        Renderer::DrawFrame();
+        EXPECT_EQ(pose(*putOff), pose(*always));
+        RunFrames(3);
+    }
 }
 
 using PhysicsTest = EngineTest;

@@ -13,6 +13,9 @@
 namespace Zembra {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel green{0, 255, 0, 255};
@@ -137,6 +140,46 @@ TEST_F(RendererTest, ATargetShowsItsOwnRigUprightAndIsRedrawnOnlyAfterAChange) {
     const Image image = Renderer::Capture();
     EXPECT_EQ(image.At(100, 75), red);
     EXPECT_EQ(image.At(100, 125), green);
+}
+
+TEST_F(RendererTest, APictureDrawnFarSmallerThanItselfBlendsItsPixelsWhateverItsSides) {
+    for (const glm::ivec2& sides : {glm::ivec2(64, 64), {37, 5}, {1, 6}}) {
+        Image checks(sides.x, sides.y);
+        for (int y = 0; y < sides.y; ++y) {
+            for (int x = 0; x < sides.x; ++x) checks.At(x, y) = (x + y) % 2 ? green : red;
+        }
+        const Ref<MeshRenderer> square = AddSquare({400, 240, 0}, Flat({1, 1, 1, 1}));
+        square->OwnMaterial().mainTexture = std::make_shared<Texture>(checks);
+        square->Owner().SetLocalScale(Vec3(2));
+
+        // Each level halves the one before, down to a single pixel; one missing would draw black. An odd side is
+        // blended unevenly, as a linear filter does it.
+        const Pixel drawn = Renderer::Capture().At(400, 240);
+        EXPECT_NEAR(drawn.r, 128, 40) << sides.x << "x" << sides.y;
+        EXPECT_NEAR(drawn.g, 128, 40) << sides.x << "x" << sides.y;
+        EXPECT_EQ(drawn.b, 0);
+        square->Owner().Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(RendererTest, PicturesFirstDrawnTogetherEachShowTheirOwnFileAndADamagedOneIsAFaultAlone) {
+    const std::string damaged = Image(8, 8, blue).EncodePng();
+    const std::pair<std::string, std::string> files[] = {{"red", Image(8, 8, red).EncodePng()},
+                                                         {"green", Image(16, 4, green).EncodePng()},
+                                                         {"damaged", damaged.substr(0, damaged.size() / 2)}};
+    float x = 100;
+    for (const auto& [name, bytes] : files) {
+        WriteContent("Textures/" + name + ".png", bytes);
+        AddSquare({x, 100, 0}, Flat({1, 1, 1, 1}))->OwnMaterial().mainTexture =
+            Resources::Require<Texture>("Textures/" + name);
+        x += 200;
+    }
+
+    const Image image = Renderer::Capture();
+    EXPECT_EQ(image.At(100, 100), red);
+    EXPECT_EQ(image.At(300, 100), green);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("damaged.png")));
 }
 
 TEST_F(RendererTest, BlurSoftensItsCameraButNotLaterOnes) {

@@ -173,7 +173,7 @@ TEST_F(GymPanelJourney, AnExerciseComesBackSixHoursLaterWhileTheGameIsClosed) {
         Shot("exercise_used");
         EXPECT_FALSE(CanPress("training02"));
         EXPECT_TRUE(CanPress("training01"));
-        EXPECT_THAT(TextOf("refill"), ::testing::StartsWith("DAILY TRAINING\nRefresh  00:29:5"));
+        EXPECT_THAT(TextOf("refill"), ::testing::StartsWith("DAILY TRAINING\nRefresh 00:29:5"));
     });
 
     // The refill falls due in the main menu, where no gym panel listens.

@@ -14,10 +14,13 @@
 #include "host/ui/Sprite.h"
 #include "journeys/Journey.h"
 
+#include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace Zembra::Korvan {
@@ -206,6 +209,30 @@ TEST_F(RealWindow, AWindowLargerThanTheDisplayIsMadeToFitIt) {
     EXPECT_EQ(size, glm::ivec2(800, 480));
     EXPECT_THAT(log,
                 Contains("The window is 800x480 in place of 1024x768, to fit the display's usable area of 800x480"));
+}
+
+TEST_F(RealWindow, TheWindowComesIntoSightWithItsFirstPicture) {
+    // What the window system says of the game's window: "IsViewable" once it is in sight.
+    const auto mapState = [] {
+        const std::unique_ptr<FILE, int (*)(FILE*)> answer(
+            popen("xwininfo -name Korvan 2>/dev/null | awk '/Map State/ {print $3}'", "r"), pclose);
+        std::array<char, 64> line{};
+        return std::fgets(line.data(), line.size(), answer.get()) ? std::string(line.data()) : std::string();
+    };
+    std::string whileStarting, afterAFrame;
+    const auto watch = [&] {
+        if (Time::FrameCount() < 2) return;
+        afterAFrame = mapState();
+        Engine::Current().RequestQuit();
+    };
+    RunOnDesktop({.dataFolder = dataFolder.Path(), .extraContent = tour.extraContent}, {.width = 800, .height = 480},
+                 [&] {
+                     whileStarting = mapState();
+                     SceneLoader::LoadNow(tour.scene);
+                     Engine::Current().frameBegun.Add(watch);
+                 });
+    EXPECT_EQ(whileStarting, "IsUnMapped\n") << "an empty window would stand on the desktop while the game starts";
+    EXPECT_EQ(afterAFrame, "IsViewable\n");
 }
 
 /// How a desktop may hand the window over: what its window manager does to a new window, and how the game starts.

@@ -1,7 +1,13 @@
+#include "framework/SceneObjects/SceneObjectPool.h"
+#include "game/Animation/BoxerTrailController.h"
+#include "game/Boxer/BoxerRecover.h"
+#include "game/Data/KorvanSqlite.h"
 #include "game/Game/RagePunchs/RagePunchTiming.h"
 #include "game/Game/RoundManager.h"
+#include "game/Utils/R.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/render/Camera.h"
+#include "host/ui/Sprite.h"
 #include "journeys/BoutJourney.h"
 
 namespace Zembra::Korvan {
@@ -77,6 +83,36 @@ TEST_P(RagePunches, TheButtonThrowsTheCombinationAndItsEffectFollows) {
     });
 }
 
+TEST_P(RagePunches, TheOpponentsBurnsInSightOfThePlayerWhoTakesItHisOwnWay) {
+    const RageCase& rage = GetParam();
+    const auto arm = [&](KorvanPlayingSceneParam& bout) {
+        bout.player2Info->boxer->PowerPunch = rage.id;
+        bout.scene = KorvanSqlite::GetInstance().GetScenes().front(); // The cellar, where the light is scarce.
+    };
+    Fight({.arrange = arm}, [&] {
+        WaitForState(GameState::Playing);
+        Player2().boxerInfo->SetAnger(1);
+        GameEvent::Post(GameEvent::PlayerRagePunchStart, KorvanGameInfo::GetInstance().opponentIndex);
+        ASSERT_TRUE(Player2().ragePunching);
+        game->Step(0.1);
+        const BoxerTrailController& fists = *Player2().GetComponent<BoxerTrailController>();
+        EXPECT_TRUE(fists.leftFire->emitting && fists.rightFire->emitting) << "His gloves burn from the first blow.";
+        WaitUntil("slow motion", [] { return Time::Scale() == ragepunchts::slowMotion; });
+        EXPECT_TRUE(Plays(Player2(), rage.blow));
+        for (int frame = 0; frame < 14; ++frame) {
+            Shot(fmt::format("{}-opponent-{:02}", rage.id, frame));
+            game->Step(0.2);
+            EXPECT_TRUE(!Player2().ragePunching || fists.leftFire->emitting) << "The fire lasts the whole punch.";
+        }
+        WaitUntil(
+            "the last blow", [] { return Player1().boxerInfo->HealthPercent() < 1; }, 3);
+        EXPECT_TRUE(Plays(Player1(), rage.taken)) << "The player sells it as the opponent does.";
+        WaitUntil("the combination's end", [] { return !Player2().ragePunching; });
+        game->Step(0.5);
+        EXPECT_FALSE(fists.leftFire->emitting || fists.rightFire->emitting);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, RagePunches, testing::ValuesIn(rageCases),
                          [](const auto& each) { return each.param.id; });
 
@@ -149,6 +185,97 @@ TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
         GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
         game->Step(0.1);
         EXPECT_FALSE(Sees("Block!"));
+    });
+}
+
+TEST_F(KnockDowns, AFallenBoxerIsNeverStillFromHisLandingToTheEndOfTheCount) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetCurrentHealth(0);
+        constexpr double step = 0.1, landing = 1.5, countEnds = 13;
+        const std::string limbs[] = {BoxerUtils::Head, BoxerUtils::LHand, BoxerUtils::RHand, BoxerUtils::LCalf,
+                                     BoxerUtils::RCalf};
+        std::vector<std::vector<Vec3>> poses;
+        for (double time = 0; time < countEnds; time += step) {
+            std::vector<Vec3>& pose = poses.emplace_back();
+            for (const std::string& limb : limbs) pose.push_back(Player1().Owner().FindChild(limb)->Position());
+            game->Step(step);
+        }
+        // In every second a glove, the head or a knee moves, but for the one in which he is carried to his place.
+        constexpr std::size_t second = 10;
+        constexpr float stirs = 0.03f, carried = 0.3f;
+        for (std::size_t start = static_cast<std::size_t>(landing / step); start + second < poses.size(); ++start) {
+            float most = 0, leap = 0;
+            for (std::size_t at = start; at < start + second; ++at) {
+                for (std::size_t limb = 0; limb < std::size(limbs); ++limb) {
+                    most = std::max(most, glm::distance(poses[at][limb], poses[start][limb]));
+                    leap = std::max(leap, glm::distance(poses[at + 1][limb], poses[at][limb]));
+                }
+            }
+            EXPECT_TRUE(leap >= carried || most >= stirs)
+                << fmt::format("Still from {:.1f} s after the blow.", start * step);
+        }
+    });
+}
+
+TEST_F(KnockDowns, TheCameraCutsToTheCountWhileTheScreenIsBlack) {
+    Fight({}, [&] {
+        WaitForState(GameState::Playing);
+        Player1().boxerInfo->SetCurrentHealth(0);
+        const Ref<SceneObject> camera = SceneObject::Find("playing_camera_holder");
+        const Ref<SceneObject> black = SceneObjectPool::GetInstance().Find(R::SceneObject::black);
+        // Closer than it swings to a fall in one frame, farther than it drifts.
+        constexpr float cut = 0.5f;
+        Vec3 was = camera->Position();
+        bool hasCut = false;
+        for (int frame = 0; !BoxerRecover::GetInstance().started; ++frame) {
+            ASSERT_LT(frame, 600) << "No count.";
+            game->RunFrame();
+            const bool isDark = black->IsActive() && black->GetComponent<Sprite>()->color.a > 0.95f;
+            if (glm::distance(camera->Position(), was) > cut) {
+                EXPECT_TRUE(isDark) << "A cut in sight, " << frame << " frames after the blow.";
+                hasCut = true;
+            }
+            was = camera->Position();
+        }
+        EXPECT_TRUE(hasCut) << "The count has a shot of its own.";
+    });
+}
+
+TEST_F(KnockDowns, TheComputersBoxerFightsHisWayUpStageByStage) {
+    const auto arena = [](KorvanPlayingSceneParam& bout) {
+        bout.scene = KorvanSqlite::GetInstance().GetScenes().back();
+    };
+    Fight({.arrange = arena}, [&] {
+        WaitForState(GameState::Playing);
+        Player2().boxerInfo->SetCurrentHealth(0);
+        game->Step(0.1);
+        Player2().recoverScale = 2.5f; // He will get up.
+        // Lying, up on a glove, on a knee and nearly up, in that order, and how long he is seen in each.
+        const Strategy stages[] = {Strategy::clinch_recover_00, Strategy::clinch_recover_01,
+                                   Strategy::clinch_recover_02, Strategy::clinch_recover_04};
+        const auto stageNow = [&] {
+            return std::ranges::find_if(stages, [](Strategy code) { return Player2().IsPlaying(code); });
+        };
+        std::vector<std::pair<Strategy, double>> seen;
+        for (int frame = 0, standing = 0; standing < 90; ++frame) {
+            ASSERT_LT(frame, 1200) << "He never got up.";
+            if (frame % 12 == 0) Shot(fmt::format("GetUp-{:03}", frame / 12));
+            game->RunFrame();
+            if (seen.empty() && !Player2().IsPlaying(stages[0])) continue; // Till the count lays him down.
+            if (State() == GameState::Playing) ++standing;
+            const auto stage = stageNow();
+            if (stage == std::end(stages)) continue;
+            if (seen.empty() || seen.back().first != *stage) seen.emplace_back(*stage, 0);
+            seen.back().second += Driver::frameSeconds;
+        }
+        std::vector<Strategy> order;
+        for (const auto& [stage, seconds] : seen) {
+            order.push_back(stage);
+            EXPECT_GE(seconds, 0.3) << EnumName(stage) << " is a stage that he is seen in.";
+        }
+        EXPECT_THAT(order, testing::ElementsAreArray(stages)) << "No stage skipped, none gone back to.";
+        EXPECT_EQ(stageNow(), std::end(stages)) << "Up, he is back in his guard.";
     });
 }
 

@@ -1,3 +1,4 @@
+#include "game/Animation/BoxerTrailController.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Game/KorvanGameInfo.h"
 #include "game/Tutorials/KorvanTutorialManager.h"
@@ -275,7 +276,7 @@ TEST_F(TutorialJourney, AKeyIsHeardByTheLessonUnderWayAloneThoughTheNextTakesItT
     });
 }
 
-TEST_F(TutorialJourney, OnlyTheHooksNameTheirGestureAndTheRageLessonFramesItsGaugeOverTheFightPanel) {
+TEST_F(TutorialJourney, OnlyTheHooksNameTheirGestureAndTheRageLessonFramesItsGaugeAndBurnsAsABoutsRagePunch) {
     LaunchAsNewcomer([&] {
         EnterRing();
         const auto reach = [&](const std::string& step) {
@@ -303,6 +304,17 @@ TEST_F(TutorialJourney, OnlyTheHooksNameTheirGestureAndTheRageLessonFramesItsGau
         Follow("Rage");
         game->Step(readingSeconds);
         EXPECT_FALSE(SpriteOf("inv_finger02").empty());
+
+        Click("ragefire_tutor");
+        game->Step(0.1);
+        const BoxerTrailController& fists =
+            *KorvanGameInfo::GetInstance().player1BoxerController->GetComponent<BoxerTrailController>();
+        EXPECT_TRUE(fists.leftFire->emitting && fists.rightFire->emitting);
+        WaitUntil(
+            "the blow's burst", [] { return bool(SceneObject::Find("fx_rage_hit(Clone)")); }, 2);
+        EXPECT_TRUE(fists.leftFire->emitting);
+        game->Step(1.2);
+        EXPECT_FALSE(fists.leftFire->emitting || fists.rightFire->emitting) << "The fire goes out once he is down.";
     });
 }
 

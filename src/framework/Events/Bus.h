@@ -83,9 +83,10 @@ private:
     void Add(std::type_index type, std::shared_ptr<Subscription> subscription);
     void Deliver(std::type_index type, const void* event);
     static void Defer(Callback<> post, float realSeconds);
-    static void Cancel(Subscriptions& subscriptions);
+    void Cancel(Subscriptions& subscriptions) const;
 
     std::map<std::type_index, Subscriptions> eventsTable;
+    int deliveries = 0; ///< Under way, one inside another.
 };
 
 } // namespace Zembra::inline Events

@@ -26,8 +26,8 @@ const Registered<BoxerController, TutorialBoxerController> registered;
 constexpr float queueGap = 0.05f;
 /// For this long after its start, a punch decides which dodge answers it.
 constexpr float dodgeWindow = 0.6f;
-/// A falling boxer hits the canvas this long before his clip ends.
-constexpr float thudLead = 0.5f;
+/// A falling boxer's back hits the canvas this long after his fall starts; he lies winded for the rest of the clip.
+constexpr float thudAfter = 0.86f;
 
 /// Below this much stamina, punches are free and at full strength.
 constexpr float leastPayingStamina = 1;
@@ -113,8 +113,7 @@ void BoxerController::DoStrategy(Ref<BoxerController> target, Strategy code) {
         lastAttackStrategy = code;
         SetDoNextStrategy(true);
     } else if (IsKnockDown(code)) {
-        const float fall = BoxerAnimationHelper::GetClipLength(Owner(), code);
-        SoundManager::GetInstance().PlayEffect(R::Sound::fx_knock_down, fall - thudLead);
+        SoundManager::GetInstance().PlayEffect(R::Sound::fx_knock_down, thudAfter);
     }
     BoxerEvent::Post(this, target, code, BoxerEvent::State::Launch);
     if (take && take->action != code) take.reset();

@@ -77,6 +77,7 @@ Routine BoxerRecover::StartCount(int playerIndex) {
 void BoxerRecover::OnUpdate() {
     if (!started) return;
     if (progress <= 0) {
+        // He lies back, and goes on following the bar: every count starts empty, and the taps are to raise him.
         DoAction(Fallen(), clinch_recover_00, sinkFade);
     } else if (progress <= recover_01) {
         DoAction(Fallen(), clinch_recover_01, riseFade);

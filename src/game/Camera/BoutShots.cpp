@@ -38,7 +38,8 @@ private:
         case GameEvent::ShowTimePlayer1: return Cut(showTime, showTime);
         case GameEvent::GameStart:
         case GameEvent::RoundNextGameSet: return Cut(walkInFrom, walkInTo);
-        case GameEvent::RecoverPrepare: return Cut(countFrom, countTo);
+        // Once the screen is black: a cut as it darkens would show.
+        case GameEvent::RecoverStart: return Cut(countFrom, countTo);
 
         // From the count, the way back to the fight may lead through a boxer.
         case GameEvent::RecoverSuccess:

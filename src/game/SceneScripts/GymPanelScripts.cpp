@@ -62,7 +62,7 @@ private:
     void OnUpdate() override {
         if (!due || !txt->Owner().IsActive() || DateTime::Now() >= *due) return;
         const TimeSpan limited = *due - DateTime::Now();
-        txt->text = fmt::format("DAILY TRAINING\nRefresh  {:02}:{:02}:{:02}", static_cast<int>(limited.TotalHours()),
+        txt->text = fmt::format("DAILY TRAINING\nRefresh {:02}:{:02}:{:02}", static_cast<int>(limited.TotalHours()),
                                 limited.Minutes(), limited.Seconds());
     }
 

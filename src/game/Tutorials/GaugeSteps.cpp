@@ -1,8 +1,10 @@
 #include "game/Tutorials/GaugeSteps.h"
 
 #include "framework/Events/Commander.h"
+#include "framework/Particles/ParticleManager.h"
 #include "framework/Scenes/SceneManager.h"
 #include "game/Animation/BoxerAnimationHelper.h"
+#include "game/Animation/BoxerTrailController.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/PrefKeys.h"
 #include "game/Game/SoundManager.h"
@@ -36,6 +38,9 @@ constexpr float lowHookSeconds = 1;
 constexpr float slowMotion = 0.3f;
 /// Game seconds from the click on the rage key.
 constexpr float impactSeconds = 0.45f, leaveSeconds = 3;
+/// The lesson's rage punch looks like a bout's: the fists burn until a while after it lands, where it bursts.
+constexpr const char* rageBurst = "Particles/fx_rage_hit";
+constexpr float burstSeconds = 0.7f, burningAfterImpact = 1;
 
 } // namespace
 
@@ -111,6 +116,7 @@ void Punch::OnClick() {
 
     BoxerAnimationHelper::StopAction(Player().Owner());
     Player().DoStrategy(attack_hook_left);
+    SetFistsBurning(true);
     SoundManager::GetInstance().PlayEffect(R::Sound::fx_rage_punch);
     StartRoutine(FellOpponent());
     EndTutorialDelay(leaveSeconds);
@@ -122,6 +128,15 @@ Routine Punch::FellOpponent() {
     Opponent().DoStrategy(knockdown_right);
     Time::SetScale(1);
     Opponent().SetIsEnable(false);
+    if (const Ref<SceneObject> head = Opponent().Owner().FindChild(BoxerUtils::Head)) {
+        ParticleManager::GetInstance().Play(rageBurst, head->Position(), burstSeconds);
+    }
+    co_await Wait(burningAfterImpact);
+    SetFistsBurning(false);
+}
+
+void Punch::SetFistsBurning(bool isOn) {
+    if (const Ref<BoxerTrailController> fists = Player().GetComponent<BoxerTrailController>()) fists->Ignite(isOn);
 }
 
 void Punch::OnEnd() {

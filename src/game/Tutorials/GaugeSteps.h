@@ -46,6 +46,7 @@ private:
     void OnTap(const Gesture&) override {}
     void OnClick() override;
     Routine FellOpponent();
+    void SetFistsBurning(bool isOn);
 };
 
 } // namespace Zembra::Korvan::Tutorials

@@ -54,6 +54,7 @@ void ClipPlayer::OnEnable() {
 }
 
 void ClipPlayer::OnDisable() {
+    PoseIfPutOff();
     Roster<ClipPlayer>::Leave(this);
 }
 
@@ -63,6 +64,7 @@ void ClipPlayer::CrossFade(std::string_view name, float seconds) {
     const ClipSettings& wanted = SettingsOf(*clip);
     const Voice* running = NewestVoice(name);
     if (running && running->isCurrent) return;
+    PoseIfPutOff();
 
     for (Voice& voice : voices) {
         if (voice.settings->layer != wanted.layer) continue;
@@ -76,11 +78,13 @@ void ClipPlayer::CrossFade(std::string_view name, float seconds) {
 }
 
 void ClipPlayer::Stop(std::string_view clip) {
+    PoseIfPutOff();
     std::erase_if(voices, [clip](const Voice& voice) { return voice.clip->name == clip; });
     Mixer().Hold();
 }
 
 void ClipPlayer::StopAll() {
+    PoseIfPutOff();
     voices.clear();
 }
 
@@ -123,6 +127,7 @@ PoseMixer& ClipPlayer::Mixer() {
 }
 
 void ClipPlayer::Pose() {
+    isPosePutOff = false;
     if (voices.empty()) return;
     const auto layerOf = [](const Voice& voice) { return voice.settings->layer; };
     if (!std::ranges::is_sorted(voices, std::greater(), layerOf))
@@ -148,11 +153,22 @@ void ClipPlayer::Advance() {
         voice.weight = Clamp01(voice.weight + voice.fadeRate * static_cast<float>(elapsed));
         voice.CollectEvents(events);
     }
-    Pose();
+    // An ending voice is part of this pose, and the one that is held.
+    const auto hasEnded = [](const Voice& voice) { return voice.HasEnded(); };
+    isPosePutOff = posesOnlyToBeDrawn && !animatePhysics && !voices.empty() && !std::ranges::any_of(voices, hasEnded);
+    if (!isPosePutOff) Pose();
     const auto endsInFullView = [](const Voice& voice) { return voice.HasEnded() && voice.weight > 0; };
     if (std::ranges::any_of(voices, endsInFullView)) Mixer().Hold();
-    std::erase_if(voices, [](const Voice& voice) { return voice.HasEnded(); });
+    std::erase_if(voices, hasEnded);
     for (const ClipEvent* event : events) Owner().SendMessage({.name = event->name, .value = event->value});
+}
+
+void ClipPlayer::PoseIfPutOff() {
+    if (isPosePutOff) Pose();
+}
+
+void ClipPlayer::PoseAllPutOff() {
+    for (ClipPlayer* player : Roster<ClipPlayer>::All()) player->PoseIfPutOff();
 }
 
 void ClipPlayer::StepAll(bool physicsStep) {

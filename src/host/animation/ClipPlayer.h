@@ -16,9 +16,13 @@ public:
     std::vector<std::shared_ptr<ClipSet>> sets;
     std::string autoplay;        ///< Played whenever the player becomes live with nothing playing.
     bool animatePhysics = false; ///< Also poses the bones for every physics step, which colliders on them need.
+    /// Puts off posing the bones until a frame is drawn, and spares it for a frame that is not: for a player whose
+    /// bones nothing but the picture reads, as a spectator's. The picture is the same. Not with `animatePhysics`.
+    bool posesOnlyToBeDrawn = false;
 
     void Describe(Fields& fields) override {
-        fields("sets", sets)("autoplay", autoplay)("animatePhysics", animatePhysics);
+        fields("sets", sets)("autoplay", autoplay)("animatePhysics", animatePhysics)("posesOnlyToBeDrawn",
+                                                                                     posesOnlyToBeDrawn);
     }
 
     /// Fades the clip in and the others of its layer out. The layer's current clip goes on where it is; any other
@@ -48,6 +52,8 @@ public:
 
     /// Brings every live player up to the time of the frame, or those that ask for it to that of the physics step.
     static void StepAll(bool physicsStep);
+    /// Writes the poses that were put off, as they were when they fell due. Called ahead of drawing.
+    static void PoseAllPutOff();
 
 private:
     /// One run of a clip. A clip that is started anew while it fades out has two.
@@ -74,11 +80,14 @@ private:
     const Voice* NewestVoice(std::string_view clip) const;
     PoseMixer& Mixer();
     void Advance();
+    /// Writes a pose that was put off, ahead of any change to the voices that it was due for.
+    void PoseIfPutOff();
 
     std::map<const Clip*, ClipSettings> settings;
     std::vector<Voice> voices;
     std::optional<PoseMixer> mixer;
     double advancedTo = 0;
+    bool isPosePutOff = false;
 };
 
 } // namespace Zembra::inline Host

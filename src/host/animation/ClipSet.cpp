@@ -129,10 +129,22 @@ Clip ReadClip(const std::string& name, const Json& json, const std::shared_ptr<M
 } // namespace
 
 Vec4 Sample(const ModelChannel& channel, float time) {
+    std::size_t anyKey = 0;
+    return Sample(channel, time, anyKey);
+}
+
+Vec4 Sample(const ModelChannel& channel, float time, std::size_t& nextKey) {
     const std::vector<float>& times = channel.times;
     if (time <= times.front()) return channel.values.front();
     if (time >= times.back()) return channel.values.back();
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    const auto isNext = [&](std::size_t key) {
+        return key > 0 && key < times.size() && times[key - 1] <= time && time < times[key];
+    };
+    // A frame mostly moves a clip on by less than a key.
+    if (!isNext(nextKey) && !isNext(++nextKey)) {
+        nextKey = static_cast<std::size_t>(std::ranges::upper_bound(times, time) - times.begin());
+    }
+    const std::size_t next = nextKey;
     const Vec4 from = channel.values[next - 1];
     const Vec4 to = channel.values[next];
     const bool longWay = channel.property == Property::Rotation && glm::dot(from, to) < 0;

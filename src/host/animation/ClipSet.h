@@ -33,6 +33,8 @@ struct Clip {
 
 /// A channel's value at a time; outside its keys, that of the nearest.
 Vec4 Sample(const ModelChannel& channel, float time);
+/// The same, quicker where `nextKey` is that of a time just before: it starts from there and is left for the next.
+Vec4 Sample(const ModelChannel& channel, float time, std::size_t& nextKey);
 
 /// The clips of one .json file (docs/content.md).
 class ClipSet : public Resource {

@@ -12,7 +12,7 @@ void PoseMixer::Slot::Accumulate(Vec4 value, float by) {
     weight += by;
 }
 
-const PoseMixer::Binding& PoseMixer::Bind(const Clip& clip, const std::string& mask) {
+PoseMixer::Binding& PoseMixer::Bind(const Clip& clip, const std::string& mask) {
     const auto [entry, isNew] = bindings.try_emplace(&clip);
     Binding& binding = entry->second;
     if (!isNew && binding.mask == mask) return binding;
@@ -25,15 +25,15 @@ const PoseMixer::Binding& PoseMixer::Bind(const Clip& clip, const std::string& m
         auto slot = std::ranges::find_if(
             slots, [&](const Slot& each) { return each.object == object && each.property == channel.property; });
         if (slot == slots.end()) slot = slots.insert(slot, {object, channel.property});
-        binding.channelSlots.emplace_back(&channel, slot - slots.begin());
+        binding.channels.push_back({&channel, static_cast<std::size_t>(slot - slots.begin())});
     }
     return binding;
 }
 
 void PoseMixer::Add(const Clip& clip, const std::string& mask, float time, float weight) {
-    for (const auto& [channel, index] : Bind(clip, mask).channelSlots) {
-        Slot& slot = slots[index];
-        if (slot.share > 0) slot.Accumulate(Sample(*channel, time), weight * slot.share);
+    for (Channel& channel : Bind(clip, mask).channels) {
+        Slot& slot = slots[channel.slot];
+        if (slot.share > 0) slot.Accumulate(Sample(*channel.source, time, channel.nextKey), weight * slot.share);
     }
 }
 
@@ -44,7 +44,8 @@ void PoseMixer::EndLayer() {
 void PoseMixer::Apply() {
     for (Slot& slot : slots) {
         if (slot.weight > 0 && slot.object) {
-            if (slot.held) slot.Accumulate(*slot.held, slot.share);
+            // A share of nothing would add nothing.
+            if (slot.held && slot.share > 0) slot.Accumulate(*slot.held, slot.share);
             const Vec4 value = *(slot.applied = slot.sum / slot.weight);
             switch (slot.property) {
             case Property::Position: slot.object->SetLocalPosition(value); break;

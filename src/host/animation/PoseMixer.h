@@ -36,12 +36,19 @@ private:
         void Accumulate(Vec4 value, float by);
     };
 
-    struct Binding {
-        std::string mask;
-        std::vector<std::pair<const ModelChannel*, std::size_t>> channelSlots;
+    /// A channel of a clip, and the slot that it moves.
+    struct Channel {
+        const ModelChannel* source;
+        std::size_t slot;
+        std::size_t nextKey = 0; ///< That of the time sampled last.
     };
 
-    const Binding& Bind(const Clip& clip, const std::string& mask);
+    struct Binding {
+        std::string mask;
+        std::vector<Channel> channels;
+    };
+
+    Binding& Bind(const Clip& clip, const std::string& mask);
 
     SceneObject& root;
     std::vector<Slot> slots;

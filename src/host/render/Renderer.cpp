@@ -1,5 +1,6 @@
 #include "host/render/Renderer.h"
 
+#include "host/animation/ClipPlayer.h"
 #include "host/core/Scoped.h"
 #include "host/core/Screen.h"
 #include "host/render/Window.h"
@@ -38,6 +39,7 @@ public:
         : device(frameDevice), plain(Fit(device.frame, {Screen::PixelWidth(), Screen::PixelHeight()})),
           current(antiAliased ? &Fit(device.sampledFrame, plain.Size(), antiAliasingSamples) : &plain) {
         device.BeginFrame();
+        ClipPlayer::PoseAllPutOff();
         std::vector<Ref<Camera>> cameras = Camera::All();
         for (const Ref<Camera>& camera : cameras) {
             if (camera->target) DrawToTarget(*camera);
@@ -109,6 +111,7 @@ private:
 
     void DrawToTarget(const Camera& camera) {
         const DrawList list(camera);
+        device.DecodeAhead(list);
         Device::Sight sight = SightOf(camera, list);
         Device::Sight& last = device.lastSights[*camera.target];
         if (LookAlike(sight, last)) return;
@@ -127,6 +130,7 @@ private:
 
     void DrawToScreen(const Camera& camera) {
         const DrawList list(camera);
+        device.DecodeAhead(list);
         const std::span calls = list.Calls();
         const auto overCanvas = std::ranges::find_if(
             calls, [](const DrawList::Call& call) { return call.sortOrder >= Drawable::overCanvas; });

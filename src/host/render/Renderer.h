@@ -10,7 +10,8 @@ struct FrameStats {
 };
 
 /// Draws the scene with the current `Window`, opening an offscreen one when there is none.
-/// Nothing else in the host needs a graphics device, and drawing changes no game state.
+/// Nothing else in the host needs a graphics device, and drawing changes no game state: it only writes the poses that
+/// clip players put off until a frame is drawn.
 namespace Renderer {
 
 /// Draws every live camera, then the overlay, at the screen's size in pixels. `Window::Present` shows the result.

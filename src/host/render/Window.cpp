@@ -9,6 +9,8 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Zembra::inline Host {
 namespace {
 
@@ -108,7 +110,9 @@ void Window::Open(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    // Out of sight until its first picture: the start takes a moment, and an empty window would show the desktop's
+    // own black in the meantime.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const glm::ivec2 asked{options.width, options.height};
     const SDL_Rect placed = options.offscreen
@@ -190,6 +194,7 @@ void Window::SetIcon(const Image& icon) {
 }
 
 void Window::Present() {
+    if (!std::exchange(isShown, true)) SDL_ShowWindow(window);
     if (device->frame) device->frame->CopyTo(nullptr, device->frame->Whole(), {{0, 0}, PixelSize()});
     SDL_GL_SwapWindow(window);
 }

@@ -45,7 +45,8 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetIcon(const Image& icon);
 
-    /// Shows the frame that was drawn last, waiting for the display's refresh where the system can.
+    /// Shows the frame that was drawn last, waiting for the display's refresh where the system can. The window itself
+    /// comes into sight with the first.
     void Present();
 
     Device& GetDevice() { return *device; }
@@ -61,6 +62,7 @@ private:
     glm::ivec4 framedBy{0};
     glm::ivec4 usableArea{0};
     int shownOn = -1; ///< The display.
+    bool isShown = false;
 };
 
 } // namespace Zembra::inline Host

@@ -4,6 +4,10 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace Zembra::inline Host {
 namespace {
 
@@ -30,6 +34,19 @@ std::vector<LooseVertex> Packed(const Canvas& canvas) {
     return packed;
 }
 
+/// The device renders the smaller levels of a camera's picture with a program that it builds on its first use, which
+/// costs a software rasteriser a tenth of a second. Levels this small and those of a large picture take the same
+/// program; a picture of 2x2 takes another.
+void BuildTheMipmapProgram() {
+    constexpr int side = 64;
+    const TextureHandle scratch;
+    glBindTexture(GL_TEXTURE_2D, scratch);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 } // namespace
 
 Device::Device() : software(IsSoftwareRasteriser()) {
@@ -45,10 +62,37 @@ Device::Device() : software(IsSoftwareRasteriser()) {
 }
 
 void Device::BeginFrame() {
+    // The launch's first frame is left alone, so that the game shows as soon as it can, and the next builds what the
+    // first scene with a camera's picture would otherwise wait for: at the launch, the loading picture stands
+    // meanwhile.
+    if (++framesBegun == 2 && software) BuildTheMipmapProgram();
     stats = {};
     textures.DropOrphans();
     meshes.DropOrphans();
     lastSights.DropOrphans();
+}
+
+void Device::DecodeAhead(const DrawList& list) {
+    std::vector<std::pair<GpuTexture*, const Texture*>> due;
+    for (const DrawList::Call& call : list.Calls()) {
+        const Texture* texture = call.material->mainTexture.get();
+        if (!texture) continue;
+        GpuTexture& kept = textures[*texture];
+        const auto isKept = [&](const auto& entry) { return entry.first == &kept; };
+        if (kept.WillDecode(*texture) && std::ranges::none_of(due, isKept)) due.emplace_back(&kept, texture);
+    }
+    // One is decoded as well where it is bound.
+    if (due.size() < 2) return;
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t each = next++; each < due.size(); each = next++)
+            due[each].first->DecodeAhead(*due[each].second);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(due.size(), std::max(std::thread::hardware_concurrency(), 2U)) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+    decode();
 }
 
 GpuTexture& Device::Bind(const Texture& texture) {

@@ -40,6 +40,10 @@ public:
     /// Blurs an area of a surface that has no samples.
     void Blur(const Surface& surface, PixelRect area, const BlurEffect& effect);
 
+    /// Decodes at once, side by side, the files of the pictures that the list's calls will upload: a scene's first
+    /// frame would otherwise decode them one after another.
+    void DecodeAhead(const DrawList& list);
+
     /// These two bind the resource, uploading it first where needed.
     GpuTexture& Bind(const Texture& texture);
     GpuMesh& Bind(const Mesh& mesh);
@@ -62,6 +66,7 @@ private:
     void DrawStream(std::size_t first, std::size_t count);
 
     bool software;
+    int framesBegun = 0;
     std::map<Program::Variant, Program> programs;
     Companions<GpuTexture> textures;
     Companions<GpuMesh> meshes;

@@ -1,11 +1,12 @@
 """The audience, built from single people: talkers, shouters, clappers and whistlers, each in his seat."""
 
+from dataclasses import dataclass
 from functools import cache
 
 import numpy as np
 from scipy import signal
 
-from .dsp import RATE, band, chance, curve, cut, hall, loop, mix, repitch, sine, slap, stereo, unit
+from .dsp import RATE, band, chance, clock, curve, cut, hall, loop, mix, repitch, samples, sine, slap, stereo, unit
 from .speech import say
 
 MURMUR_SECONDS = 20
@@ -15,6 +16,7 @@ CALLS = ("come on!", "hit him!", "jab!", "go to the body!", "hands up!", "get of
 TALK = ("did you see that", "he's tired now", "I told you he would", "watch the left hand", "he is still standing",
         "he can take a punch", "look at his feet", "that was close")
 VOICES = ("rms", "awb", "slt", "kal16")
+MEN, WOMEN = ("rms", "awb", "kal16"), ("slt",)
 # What a whole hall says when a man goes down, and when the bell ends a round.
 GROANS = ("oh", "whoa", "ooh")
 CHEERS = ("yeah", "woo", "hey", "yes")
@@ -96,23 +98,80 @@ def cheer(take=0):
     return stereo(roar(4, take, 0), roar(4, take, 1))
 
 
-def murmur():
-    """The hall during a round, as a loop: far talk, near calls, bursts of clapping and a few swells."""
+def _tide(seconds, swing, dice):
+    """The hall's loudness rising and falling as the fight draws it in and lets it go: a gain that comes back to
+    where it started after `seconds`, and moves about `swing` dB either way."""
+    time = clock(seconds) / seconds
+    waves = sum(strength * np.sin(2 * np.pi * (cycles * time + dice.random()))
+                for cycles, strength in ((2, 1), (3, 0.7), (5, 0.45), (8, 0.3)))
+    return 10 ** (swing * waves / np.abs(waves).max() / 20)
+
+
+def _wash(dice, seconds, people):
+    """So many voices that none stands out: a vowel sung by the whole hall, its parts swelling apart."""
+    vowel = VOWELS[dice.integers(len(VOWELS))]
+    air = dice.standard_normal(samples(seconds))
+    return unit(sum(band(air, centre * 0.8, centre * 1.2) * (1 + 0.5 * curve(seconds, *dice.standard_normal(9)))
+                    for centre in vowel)) * min(people / 1000, 1)
+
+
+@dataclass(frozen=True)
+class Room:
+    """Who fills a venue and how its room sounds. Counts are over the loop."""
+    talkers: int  # Far off, talking among themselves.
+    callers: int  # Near the ring, calling to the boxers.
+    yells: int
+    whistles: int
+    clapping: int  # Bursts of a few people clapping.
+    swells: int  # Moments when a part of the hall rises at something in the ring.
+    women: float  # The share of the voices that are women's.
+    reverberation: float  # Seconds.
+    wet: float
+    thousands: int  # A wash of voices under the rest, as of this many people.
+    swing: float  # dB: how far the hall's loudness rises and falls.
+
+
+ROOMS = {
+    # A few dozen men round the ring, close enough to touch it, between brick walls.
+    "cellar": Room(40, 36, 16, 1, 2, 4, 0.1, 0.7, 0.45, 0, 6.5),
+    # Dock hands on an open quay: no roof to answer, the warehouses' walls a little.
+    "harbour": Room(70, 26, 18, 5, 3, 3, 0.15, 0.45, 0.25, 0, 5),
+    # A gala in the stalls and boxes: a murmur, polite applause, the odd shout, and a long velvet hall.
+    "theatre": Room(220, 6, 4, 0, 8, 3, 0.5, 1.9, 1.1, 0, 6),
+    # A party on a roof under the open sky, whistling and cheering.
+    "rooftop": Room(150, 14, 10, 7, 4, 3, 0.5, 0.4, 0.2, 0, 5),
+    # Thousands, in tiers that go up into the dark.
+    "arena": Room(420, 12, 60, 10, 8, 5, 0.4, 2.8, 1.5, 8000, 7),
+}
+
+
+def _talker(dice, room, words):
+    """Somebody of the room: a woman's voice for the room's share of women."""
+    voices = WOMEN if dice.random() < room.women else MEN
+    return repitch(_said(words[dice.integers(len(words))], voices[dice.integers(len(voices))]),
+                   dice.uniform(0.85, 1.25))
+
+
+def murmur(venue="cellar"):
+    """A venue's crowd during a round, as a loop: far talk, near calls, bursts of clapping, swells and its tide."""
+    room = ROOMS[venue]
+
     def side(seat):
-        dice = chance("murmur", seat)
+        dice = chance("murmur", venue, seat)
 
         def starts(count):
             return (np.arange(count) + dice.random(count)) * MURMUR_SECONDS / count
 
-        far = [(start, dice.uniform(0.2, 0.7), _person(dice, TALK)) for start in starts(260)]
-        near = [(start, dice.uniform(0.5, 1), _person(dice, CALLS)) for start in starts(14)]
-        yells = [(start, dice.uniform(0.2, 0.5), _shout(dice, dice.uniform(0.7, 1.6))) for start in starts(18)]
-        whistles = [(start, 0.2, _whistle(dice)) for start in starts(3)]
-        claps = [clap for start in starts(4) for clap in _applause(dice, start, dice.uniform(1.5, 3), 6)]
-        # Now and then a part of the hall rises at something in the ring.
-        swells = [(start, 0.8, _reaction(dice, 1.6, CHEERS, 1, 10, 0, 0, 0)) for start in starts(2)]
-        talk = band(mix(*far), 200, 3500)
-        crowd = mix((0, 1, talk), (0, 1.2, mix(*near, *yells, *whistles, *claps, *swells)))
-        return loop(hall(crowd, 2.2, 1.2, seat), MURMUR_SECONDS)
+        far = [(start, dice.uniform(0.2, 0.7), _talker(dice, room, TALK)) for start in starts(room.talkers)]
+        near = [(start, dice.uniform(0.5, 1), _talker(dice, room, CALLS)) for start in starts(room.callers)]
+        yells = [(start, dice.uniform(0.2, 0.5), _shout(dice, dice.uniform(0.7, 1.6))) for start in starts(room.yells)]
+        whistles = [(start, 0.2, _whistle(dice)) for start in starts(room.whistles)]
+        claps = [clap for start in starts(room.clapping) for clap in _applause(dice, start, dice.uniform(1.5, 3), 6)]
+        swells = [(start, 0.8, _reaction(dice, 1.6, CHEERS, 1, 10, 0, 0, 0)) for start in starts(room.swells)]
+        talk = band(mix(*far, (0, 0, clock(MURMUR_SECONDS))), 200, 3500)
+        crowd = mix((0, 1, talk), (0, 1.2, mix(*near, *yells, *whistles, *claps, *swells)),
+                    (0, 0.5, _wash(dice, MURMUR_SECONDS, room.thousands)))
+        bed = loop(hall(crowd, room.reverberation, room.wet, seat), MURMUR_SECONDS)
+        return bed * _tide(MURMUR_SECONDS, room.swing, chance("tide", venue))
 
     return stereo(side(0), side(1))

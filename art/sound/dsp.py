@@ -112,3 +112,19 @@ def loop(sound, seconds):
 
 def stereo(left, right):
     return np.stack((left, right), axis=1)
+
+
+def _biquad(sound, numerator, denominator):
+    return signal.lfilter(numerator, denominator, sound, axis=0)
+
+
+def peak(sound, pitch, gain, quality=1.0):
+    """Lifts (or, with a negative gain in dB, cuts) a band round the pitch; the higher the quality, the narrower."""
+    lift, angle = 10 ** (gain / 40), 2 * np.pi * pitch / RATE
+    spread = np.sin(angle) / (2 * quality)
+    return _biquad(sound, [1 + spread * lift, -2 * np.cos(angle), 1 - spread * lift],
+                   [1 + spread / lift, -2 * np.cos(angle), 1 - spread / lift])
+
+
+def high_pass(sound, pitch, order=2):
+    return signal.sosfilt(signal.butter(order, pitch, "highpass", fs=RATE, output="sos"), sound, axis=0)

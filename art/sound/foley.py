@@ -12,12 +12,13 @@ BELL_MODES = ((1, 1, 0.75), (1.004, 0.6, 0.9), (0.418, 0.18, 0.6), (1.73, 0.5, 0
 CHAIN_MODES = ((1, 1, 0.03), (1.47, 0.7, 0.025), (2.09, 0.5, 0.015))
 
 
-def _blow(weight, crack):
-    """Leather on a body: a crack, the meat of the glove, and a low thud `weight` times as deep as a jab's."""
+def _blow(weight, crack, low=1.0):
+    """Leather on a body: a crack, the meat of the glove, and a low thud `weight` times as deep as a jab's, `low`
+    times as strong."""
     return drive(mix((0, crack, slap(1400, 7000, 0.011)), (0.007, crack * 0.6, slap(900, 4000, 0.02)),
                      (0, 1.2, slap(220, 1100, 0.032 * weight)),
-                     (0.002, 1, thump(210, 62 / weight ** 0.5, 0.06 * weight)),
-                     (0.004, 0.7, slap(60, 240, 0.06 * weight))), 2.8)
+                     (0.002, low, thump(210, 62 / weight ** 0.5, 0.06 * weight)),
+                     (0.004, 0.7 * low, slap(60, 240, 0.06 * weight))), 2.8)
 
 
 def _rattle(seconds, links):
@@ -26,12 +27,13 @@ def _rattle(seconds, links):
                  for start in dice.uniform(0, seconds, links)))
 
 
-# The blows that land, each (weight, crack, skin): how deep, how sharp, and how much it slaps.
+# The blows that land, each (weight, crack, skin, low): how deep, how sharp, how much it slaps, and how much of its
+# thud lies below what a small loudspeaker plays. The thud is felt; the crack and the slap are what is heard.
 BLOWS = {
-    "jab": (0.8, 1.5, 0.5),
-    "hook": (1.3, 1.2, 0.9),
-    "uppercut": (1.15, 1.3, 0.4),
-    "body": (1.7, 0.45, 0.2),
+    "jab": (0.55, 1.8, 0.4, 0.4),
+    "hook": (1.1, 2.1, 2.2, 0.3),
+    "uppercut": (1.15, 1.4, 0.4, 0.45),
+    "body": (2.2, 2.2, 0.5, 0.3),
 }
 TAKES = 3  # Of each blow: enough that no two hits in a row sound the same.
 
@@ -43,13 +45,13 @@ def _jitter(dice, value, spread=0.08):
 def punch(kind="jab", take=0):
     """A glove that lands: the blow's own crack and weight, with the small differences of each take."""
     dice = chance("punch", kind, take)
-    weight, crack, skin = (_jitter(dice, value) for value in BLOWS[kind])
-    layers = [(0, 1, _blow(weight, crack)),
+    weight, crack, skin, low = (_jitter(dice, value) for value in BLOWS[kind])
+    layers = [(0, 1, _blow(weight, crack, low)),
               (0.001, skin, slap(_jitter(dice, 900), _jitter(dice, 3800), _jitter(dice, 0.014)))]
     if kind == "uppercut":  # The jaw snaps shut.
-        layers.append((0.012, 0.35, ringing(_jitter(dice, 2300), CHAIN_MODES, 0.1)))
+        layers.append((0.012, 0.6, ringing(_jitter(dice, 2300), CHAIN_MODES, 0.1)))
     if kind == "body":  # The air that the blow drives out of him.
-        layers.append((0.03, 0.5, slap(_jitter(dice, 320), _jitter(dice, 1100), 0.05, 0.01)))
+        layers.append((0.03, 1.2, slap(_jitter(dice, 320), _jitter(dice, 1100), 0.05, 0.01)))
     return cut(hall(mix(*layers), 0.7, 0.12, take), 0.36 + 0.06 * weight)
 
 
@@ -57,18 +59,18 @@ def rage_impact(take=0):
     """The rage punch landing: a blow three times a hook's weight, a crack like timber, and a boom in the hall."""
     dice = chance("rage impact", take)
     boom = drive(thump(_jitter(dice, 120), 38, 0.22), 2)
-    layers = ((0, 1, _blow(_jitter(dice, 3), 1.6)), (0, 0.8, slap(_jitter(dice, 1800), 9000, 0.03)),
-              (0.004, 0.9, boom), (0.01, 0.35, slap(120, _jitter(dice, 1400), 0.25)),
+    layers = ((0, 1, _blow(_jitter(dice, 3), 1.6, 0.4)), (0, 4.4, slap(_jitter(dice, 1800), 9000, 0.06, 0.004)),
+              (0.004, 0.45, boom), (0.01, 0.35, slap(120, _jitter(dice, 1400), 0.25)),
               (0.03, 0.25, whoosh(0.5, 2400, 900, 300)))
-    return cut(hall(mix(*layers), 2.2, 0.4, take), 1.5, 0.6)
+    return cut(hall(drive(mix(*layers), 1.2), 2.2, 0.4, take), 1.5, 0.6)
 
 
 def blocked(take=0):
     """A glove on a glove or a forearm."""
     dice = chance("blocked", take)
     pat = mix((0, 1, slap(_jitter(dice, 350), _jitter(dice, 1500), _jitter(dice, 0.018))),
-              (0, 0.55, thump(_jitter(dice, 260), _jitter(dice, 140), 0.028)),
-              (_jitter(dice, 0.012), 0.25, slap(_jitter(dice, 1800), 5000, 0.012)))
+              (0, 0.4, thump(_jitter(dice, 260), _jitter(dice, 140), 0.028)),
+              (_jitter(dice, 0.012), 1.2, slap(_jitter(dice, 1800), 5000, 0.012)))
     return cut(hall(drive(pat, 1.8), 0.6, 0.12, take), 0.24)
 
 
@@ -86,10 +88,11 @@ def reflex_bag():
 
 
 def knock_down():
-    """Hips, then shoulders, on boards that boom and shake the ropes' fittings."""
+    """Hips, then shoulders, on boards that boom and shake the ropes' fittings; the canvas slaps under his back."""
     boards = ringing(58, ((1, 1, 0.16), (1.6, 0.8, 0.12), (2.7, 0.6, 0.09), (4.4, 0.4, 0.06)), 0.8)
-    fall = mix((0, 0.7, _blow(1.6, 0.3)), (0.12, 1, _blow(2, 0.5)), (0.12, 0.4, boards), (0.29, 0.25, _blow(1, 0.3)),
-               (0.14, 0.04, _rattle(0.4, 12)))
+    fall = mix((0, 0.7, _blow(1.6, 1.2, 0.35)), (0.12, 1, _blow(2, 1.6, 0.35)), (0.12, 0.25, boards),
+               (0.29, 0.25, _blow(1, 1, 0.35)), (0.12, 1.6, slap(1200, 6000, 0.04, 0.003)),
+               (0.14, 0.2, _rattle(0.4, 12)))
     return cut(hall(fall, 1.2, 0.22), 0.85, 0.25)
 
 

@@ -1,8 +1,10 @@
-"""Whether a listener understands the announcer: a speech recogniser that knows only what he says.
+"""Whether a listener understands the announcer: a general speech recogniser of English, with its full language model
+and no list of what he might say, so that it can mishear him as a listener can.
 
 Usage: python3 -m sound.hearing [FILE...]   Without files, the announcer's files in content/Sounds/.
 Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST. It also prints how often he
-is understood over the crowd of a round, as the game mixes them; that figure is for the reader.
+is understood over the crowd of a round, as the game mixes them; that figure is for the reader. Each line is heard
+with PADDING of silence round it.
 """
 
 import sys
@@ -19,7 +21,8 @@ from .speech import NUMBERS
 
 MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 HEARING_RATE = 16000  # The acoustic model's.
-HEARD_AT_LEAST = 16
+HEARD_AT_LEAST = 14
+PADDING = 0.3  # Seconds.
 CROWD = CONTENT / "Sounds" / "fx_spectators.ogg"  # What he speaks over during a bout.
 
 # What each file says.
@@ -38,13 +41,10 @@ def _decoder():
 
     config = Decoder.default_config()
     config.set_string("-hmm", str(MODEL / "en-us"))
+    config.set_string("-lm", str(MODEL / "en-us.lm.bin"))
     config.set_string("-dict", str(MODEL / "cmudict-en-us.dict"))
     config.set_string("-logfn", "/dev/null")
-    decoder = Decoder(config)
-    phrases = " | ".join(sorted(set(LINES.values())))
-    decoder.set_jsgf_string("announcer", f"#JSGF V1.0;\ngrammar announcer;\npublic <line> = {phrases};\n")
-    decoder.set_search("announcer")
-    return decoder
+    return Decoder(config)
 
 
 def read(file):
@@ -53,8 +53,8 @@ def read(file):
 
 
 def heard(decoder, sound):
-    """The line that the recogniser takes the sound for; empty when none."""
-    quiet = np.zeros(HEARING_RATE // 4)
+    """The words that the recogniser takes the sound for; empty when none."""
+    quiet = np.zeros(round(HEARING_RATE * PADDING))
     pcm = np.clip(np.concatenate((quiet, sound, quiet)), -32768, 32767).astype("<i2").tobytes()
     decoder.start_utt()
     decoder.process_raw(pcm, False, True)
@@ -62,36 +62,42 @@ def heard(decoder, sound):
     return decoder.hyp().hypstr if decoder.hyp() else ""
 
 
+def understood(words, line):
+    """Whether the words heard are the line; "time's up" is "times up" to the ear."""
+    return words.replace("'", "") == line
+
+
 def score(files):
     """How many of the files (name: path) the recogniser understands, with a line of words for each."""
     decoder = _decoder()
-    understood, report = 0, []
+    count, report = 0, []
     for name, file in files.items():
         words = heard(decoder, read(file))
-        understood += words == LINES[name]
-        report.append(f"{'ok ' if words == LINES[name] else 'NOT'} {name}: \"{LINES[name]}\" heard as \"{words}\"")
-    return understood, report
+        count += understood(words, LINES[name])
+        report.append(f"{'ok ' if understood(words, LINES[name]) else 'NOT'} {name}: \"{LINES[name]}\" heard as "
+                      f"\"{words}\"")
+    return count, report
 
 
 def score_over_crowd(files, spots=3):
     """How often the lines are understood as the game mixes them, over the crowd of a round at a few moments."""
     decoder, crowd = _decoder(), read(CROWD)
-    understood = 0
+    count = 0
     for index, (name, file) in enumerate(files.items()):
         line = read(file)
         for spot in range(spots):
             start = (index + spot * 5) * HEARING_RATE % (len(crowd) - len(line))
-            understood += heard(decoder, line + crowd[start:start + len(line)]) == LINES[name]
-    return understood, spots * len(files)
+            count += understood(heard(decoder, line + crowd[start:start + len(line)]), LINES[name])
+    return count, spots * len(files)
 
 
 def faults(paths=()):
     """Prints what the recogniser heard, and says so when it understood too little."""
     files = {Path(path).stem: path for path in paths} or {name: CONTENT / "Sounds" / f"{name}.ogg" for name in LINES}
-    understood, report = score(files)
+    count, report = score(files)
     print("\n".join(report))
-    print(f"the announcer: {understood} of {len(files)} understood; over the crowd, %d of %d" % score_over_crowd(files))
-    return [] if understood >= min(HEARD_AT_LEAST, len(files)) else ["the announcer is not understood"]
+    print(f"the announcer: {count} of {len(files)} understood; over the crowd, %d of %d" % score_over_crowd(files))
+    return [] if count >= min(HEARD_AT_LEAST, len(files)) else ["the announcer is not understood"]
 
 
 def main(paths):

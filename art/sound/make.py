@@ -10,16 +10,18 @@ from functools import partial
 from common.content import CONTENT
 
 from . import crowd, cues, foley, hearing, master, score
-from .dsp import mix
+from .dsp import cut, mix
 from .speech import NUMBERS, announce
 
 FOLDER = CONTENT / "Sounds"
 
 # Integrated loudness in LUFS, of the file as the game plays it. Sources play at full volume, so this table is the
 # game's mix. The interface's cues are CUE and SOFT, the crowd's CROWD and BED.
-BLOW, VOICE, EVENT, MUSIC = -13, -13, -15.5, -19.5
+BLOW, VOICE, EVENT, MUSIC = -13, -14, -15.5, -19.5
 CUE, SOFT, CROWD, BED, QUIET, FAINT = -19, -20.5, -20.5, -22.5, -27, -30
 
+# The numbers that the announcer reads otherwise than the rest: (stretch, lift). The last round he calls out higher.
+READING = {"eight": (0.9, 1.05), "twelve": (1, 1.2)}
 SOUNDS = {
     "fx_punch_hit": (foley.punch, BLOW),
     "fx_rage_punch": (foley.rage_punch, EVENT),
@@ -34,16 +36,21 @@ SOUNDS = {
     "fx_bell_end": (foley.bell_end, EVENT),
     "fx_stepnew": (foley.step, FAINT),
     "fx_breath": (foley.breath, QUIET),
-    "fx_spectators": (crowd.murmur, BED),
+    # Each venue's crowd during a round; the venue's content chooses its own. The first venue's is the sound's own.
+    "fx_spectators": (partial(crowd.murmur, "cellar"), BED),
+    **{f"fx_spectators_{venue}": (partial(crowd.murmur, venue), BED) for venue in list(crowd.ROOMS)[1:]},
     "fx_cheer": (crowd.groan, CROWD),
     "fx_round": (partial(announce, "round", 1.15, tail=0.1), VOICE),
-    # The count speaks one number a second.
-    **{f"fx_number_{number}": (partial(announce, word), VOICE) for number, word in enumerate(NUMBERS, 1)},
+    # The count speaks one number a second, each as he reads it: how fast, and how much higher than his usual pitch.
+    **{f"fx_number_{number}": (partial(announce, word, *READING.get(word, (1, 1))), VOICE)
+       for number, word in enumerate(NUMBERS, 1)},
     "fx_fight": (partial(announce, "fight!", tail=0.12), VOICE),
     "fx_KO": (partial(announce, "knock out!", 1.35, tail=1), VOICE),
     "fx_winner_claim": (lambda: mix((0, 1, announce("we have a winner!", 1.15, tail=0.8)), (0.9, 0.7, crowd.roar(3.6))),
                         VOICE),
-    "fx_timesup": (lambda: mix((0, 0.5, foley.bell_end()), (0.55, 1, announce("time's up!", tail=0.6))), VOICE),
+    # The timekeeper damps the bell before the announcer speaks, so that it rings under none of his words.
+    "fx_timesup": (lambda: mix((0, 0.5, cut(foley.bell_end(), 0.7, 0.35)), (0.7, 1, announce("time's up!", tail=0.6))),
+                   VOICE),
     "fx_perfect": (partial(cues.chimes, (81, 86, 90, 93), 0.045, 0.6), CUE),
     "fx_good": (partial(cues.chimes, (81, 86), 0.06, 0.45), CUE),
     "fx_not good": (partial(cues.chimes, (69, 68), 0.1, 0.45), CUE),
@@ -71,16 +78,6 @@ TAKES = {
     **{f"fx_cheer_bell_{take + 1}": (partial(crowd.cheer, take), CROWD + 0.5) for take in range(3)},
 }
 LOOPS = ("fx_breath", "fx_spectators", "m_startmenu")
-# Sounds heard together, whose loudness lies within GROUP_SPREAD; by the start of their names.
-GROUPS = {
-    "blows": ("fx_punch_hit", "fx_blocked_hit", "fx_knock_down"),
-    "interface": ("fx_button", "fx_locked", "fx_coins", "fx_bucks", "fx_purchased", "fx_achivement_pop",
-                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight", "fx_switch",
-                  "fx_menu_popout"),
-    "announcer": ("fx_number_", "fx_round", "fx_fight", "fx_KO", "fx_timesup", "fx_winner_claim"),
-    "crowd": ("fx_spectators", "fx_cheer"),
-}
-GROUP_SPREAD = 3  # Loudness units.
 
 
 def _make(texts, sounds, folder):
@@ -89,19 +86,19 @@ def _make(texts, sounds, folder):
         if not texts or any(text in name for text in texts):
             file, sound = folder / f"{name}.ogg", make()
             master.write(file, sound, level)
-            faults += [f"{name}: {fault}" for fault in master.faults(file, level, name in LOOPS)]
+            faults += [f"{name}: {fault}" for fault in master.faults(file, level, name.startswith(LOOPS))]
     return faults
 
 
 def _group_faults():
     """Prints the loudness of each group, and says which groups are uneven."""
     faults = []
-    for group, starts in GROUPS.items():
+    for group, starts in master.GROUPS.items():
         files = [file for file in [*FOLDER.glob("*.ogg"), *(FOLDER / "Takes").glob("*.ogg")]
                  if file.stem.startswith(starts)]
         heard = [master.heard_loudness(file) for file in files]
         print(f"{group}: {len(files)} sounds from {min(heard):.1f} to {max(heard):.1f} LUFS")
-        if max(heard) - min(heard) > GROUP_SPREAD:
+        if max(heard) - min(heard) > master.GROUP_SPREAD:
             faults.append(f"{group}: its loudness spreads over {max(heard) - min(heard):.1f} LU")
     return faults
 

@@ -10,6 +10,16 @@ from .loudness import integrated as loudness
 
 CEILING = 0.8  # Leaves room for the encoder's overshoot.
 LOUDNESS_TOLERANCE = 0.5  # Loudness units: two sounds meant to be equally loud differ by at most twice that.
+# Sounds heard together, whose loudness lies within GROUP_SPREAD; by the start of their names.
+GROUPS = {
+    "blows": ("fx_punch_hit", "fx_blocked_hit", "fx_knock_down"),
+    "interface": ("fx_button", "fx_locked", "fx_coins", "fx_bucks", "fx_purchased", "fx_achivement_pop",
+                  "fx_change_clothes", "fx_perfect", "fx_good", "fx_not good", "fx_miss", "fx_btn_fight", "fx_switch",
+                  "fx_menu_popout"),
+    "announcer": ("fx_number_", "fx_round", "fx_fight", "fx_KO", "fx_timesup", "fx_winner_claim"),
+    "crowd": ("fx_spectators", "fx_cheer"),
+}
+GROUP_SPREAD = 3  # Loudness units.
 
 
 def _channels(sound):

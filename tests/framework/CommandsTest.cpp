@@ -8,7 +8,12 @@ namespace {
 
 std::string trace;
 
-using DelayedCalls = SceneChangeTest;
+/// Each test notes from nothing: one process may run them all.
+struct Traced : SceneChangeTest {
+    Traced() { trace.clear(); }
+};
+
+using DelayedCalls = Traced;
 
 TEST_F(DelayedCalls, APauseHoldsThemAndSlowMotionCannotEndThePause) {
     Handler::GetInstance().HandleDelay([] { trace += "now"; }, 0);
@@ -34,7 +39,7 @@ TEST_F(DelayedCalls, OnlyThoseWithoutAnOwnerRunInTheNextScene) {
     EXPECT_EQ(TakeFaults().size(), 1U);
 }
 
-using Commands = SceneChangeTest;
+using Commands = Traced;
 
 /// Notes its letter and its argument; '!' fails.
 struct Note : AbsCommand {

@@ -39,7 +39,12 @@ struct Flow : AbsUIEpic {
     }
 };
 
-using ScreenFlow = SceneChangeTest;
+/// Each test notes from nothing: one process may run them all.
+struct Traced : SceneChangeTest {
+    Traced() { trace.clear(); }
+};
+
+using ScreenFlow = Traced;
 
 TEST_F(ScreenFlow, GoingBackRetracesTheWayInAndStopsAtTheFirstScreen) {
     const Ref<Flow> flow = NewWith<Flow>();
@@ -66,7 +71,7 @@ struct Toaster : UIToaster {
     void OnHide(const UIToastEvent* toast) override { trace += "-" + (toast ? toast->content : "?"); }
 };
 
-using Toasts = SceneChangeTest;
+using Toasts = Traced;
 
 TEST_F(Toasts, TheyQueueAndAnUrgentOneCutsTheShownOneShort) {
     NewWith<Toaster>();
@@ -97,7 +102,7 @@ struct Rack : AbsListAdapter<Glove> {
     void ResetView(int index, Ref<SceneObject>) override { trace += std::to_string(index); }
 };
 
-using Lists = SceneChangeTest;
+using Lists = Traced;
 
 TEST_F(Lists, RowsAreReusedNamedByIndexAndDroppedFromTheEnd) {
     const Ref<Rack> rack = NewWith<Rack>();

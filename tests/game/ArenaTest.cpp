@@ -3,6 +3,7 @@
 #include "game/Arena/ViewerReaction.h"
 #include "game/Camera/CameraPlacers.h"
 #include "game/Game/GameEvent.h"
+#include "game/Game/SoundManager.h"
 #include "host/animation/ClipPlayer.h"
 #include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
@@ -112,6 +113,25 @@ TEST_F(Arena, TheHallsChancesLeaveTheFightsAlone) {
     Instantiate("Scene/Auditorium/Flashes");
     RunFor(20);
     EXPECT_EQ(Random::Value(), untouched);
+}
+
+TEST_F(Arena, EachVenueFillsTheRoundWithItsOwnCrowdAndGivesTheSoundBackWhenItGoes) {
+    SoundManager& sounds = SoundManager::GetInstance();
+    const Ref<AudioSource> crowd = sounds.GetAudioSource(R::Sound::fx_spectators);
+    const std::string usual = crowd->clip->path;
+    std::set<std::string> beds;
+    for (int venue = 1; venue <= 5; ++venue) {
+        const Ref<SceneObject> placed = Instantiate("Scene/Auditorium/auditorium_" + std::to_string(venue) + "_high");
+        RunFrames();
+        sounds.PlayEffect(R::Sound::fx_spectators);
+        EXPECT_TRUE(crowd->IsPlaying());
+        beds.insert(crowd->clip->path);
+        placed->Destroy();
+        RunFrames();
+        EXPECT_EQ(crowd->clip->path, usual) << venue;
+    }
+    EXPECT_EQ(beds.size(), 5U);
+    EXPECT_TRUE(beds.contains(usual)) << "the first venue's crowd is the sound's own";
 }
 
 TEST_F(Arena, FlashesPopInTheStandsAndReachTheBoxersWhoAreLeft) {

@@ -76,6 +76,19 @@ TEST_F(Exchange, AJabLandsEvenAtTenFramesASecond) {
     EXPECT_THAT(Taken(blue), ElementsAre(attack_jab_left));
 }
 
+TEST_F(Exchange, APunchLandsAtOnceInAGameStartedAfterALongerOne) {
+    RunFor(5);
+    red->DoStrategy(attack_jab_left);
+    RunFor(1.6f);
+    ASSERT_THAT(Taken(blue), ElementsAre(attack_jab_left));
+    Restart(); // The new game's clock starts again, earlier than the punch that landed.
+    actions.clear();
+    Enter();
+    red->DoStrategy(attack_jab_left);
+    RunFor(1.6f);
+    EXPECT_THAT(Taken(blue), ElementsAre(attack_jab_left));
+}
+
 TEST_F(Exchange, DamageAndRageFollowPowerGuardStaminaAndSkills) {
     const struct {
         const char* what;

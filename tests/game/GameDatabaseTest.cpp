@@ -122,6 +122,7 @@ TEST_F(GameDatabase, OldChampionshipTextsBecomeJsonOrAreLeftWhole) {
     EXPECT_EQ(Db().GetCareers().at(0)->MatchState, running->MatchState);
 }
 
+// Where the copy of the last start has them right, it takes the file's place instead (below).
 TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
     constexpr int most = std::numeric_limits<int>::max();
     const std::size_t achievements = Db().GetAchievements().size();
@@ -137,7 +138,7 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
           "UPDATE Player SET Face = 'Face_99', Skill2 = 'Skill_99', Belt = ''"}) {
         Db().ExecuteScalar(wrong);
     }
-    Restart();
+    Restart([&] { std::filesystem::remove(dataFolder.Path() + "/korvan.db.good"); });
 
     EXPECT_EQ(Db().GetCoins(), 0);
     EXPECT_EQ(Db().GetBucks(), 40);
@@ -163,7 +164,14 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
     struct Case {
         const char* damage;
         const char* why;
-        int coinsWithoutCopy; ///< Once mended.
+        int coinsWithoutCopy;         ///< Once mended.
+        bool isMendedInPlace = false; ///< Without a copy, and then not set aside.
+    };
+    // What the player has, which comes back whole from the copy.
+    const auto own = [] {
+        const Rows<Boxer> boxers = Db().GetBoxers();
+        return std::tuple(Db().GetCoins(), Db().GetPlayer()->Name, Db().GetPlayer()->Face,
+                          std::ranges::count(boxers, false, &Boxer::Locked), Db().GetScenes().size());
     };
     const Case cases[] = {
         {"DROP TABLE Remaining", "its table Remaining is missing", 500},
@@ -172,6 +180,12 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
         {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'", "the balance of Coins is -5000", 0},
         {"UPDATE Props SET Own = 'maybe' WHERE PropID = 'Gloves_02'", "1 row of table Props says neither", 31},
         {"DELETE FROM Player", "the row of your boxer is missing", 31},
+        {"DROP TABLE Player", "its table Player is missing", 31},
+        // What the game would otherwise mend, as it does without a copy.
+        {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "1 count could not be read", 0, true},
+        {"UPDATE Player SET Face = 'Face_99'", "your boxer's Face named what the game does not have", 31, true},
+        {"UPDATE Boxer SET Locked = 'True'", "every boxer was locked", 31, true},
+        {"DELETE FROM Scene", "table Scene was empty", 31, true},
     };
     for (const bool hasCopy : {true, false}) {
         for (const Case& each : cases) {
@@ -183,6 +197,7 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
             Db().SetCoins(30);
             Db().ChangePlayer([](const std::shared_ptr<Player>& player) { player->Name = "Kept"; });
             Restart(); // Which reads it cleanly, and keeps its copy.
+            const auto before = own();
             Db().SetCoins(31);
             Db().ExecuteScalar(each.damage);
             Restart([&] {
@@ -190,8 +205,8 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
             });
             Db();
 
-            const std::string next = hasCopy ? "goes on from its copy" : "is mended";
-            if (!hasCopy && std::string(each.damage).starts_with("DELETE FROM Player")) {
+            const std::string next = hasCopy ? "goes on from its copy" : "mended";
+            if (!hasCopy && std::string(each.damage).ends_with("Player")) {
                 EXPECT_THAT(Notices::All(), IsEmpty()) << "without a copy nothing says that there was a row";
                 continue;
             }
@@ -199,14 +214,25 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
             EXPECT_EQ(Db().GetCoins(), hasCopy ? 30 : each.coinsWithoutCopy) << each.damage;
             EXPECT_FALSE(Db().Own("Gloves_02"));
             if (hasCopy) {
-                EXPECT_EQ(Db().GetPlayer()->Name, "Kept");
+                EXPECT_EQ(own(), before) << each.damage;
             }
-            EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.damaged"));
+            EXPECT_EQ(std::filesystem::exists(dataFolder.Path() + "/korvan.db.damaged"),
+                      hasCopy || !each.isMendedInPlace);
             Restart();
             Db();
             EXPECT_THAT(Notices::All(), IsEmpty()) << each.damage;
         }
     }
+}
+
+TEST_F(GameDatabase, WithoutACopyTheDamageAndTheRowsMendedWithItAreToldInOneNotice) {
+    Restart(); // Which has played it.
+    for (const char* wrong : {"DROP TABLE Remaining", "UPDATE Boxer SET Locked = 'True'"}) Db().ExecuteScalar(wrong);
+    Restart([&] { std::filesystem::remove(dataFolder.Path() + "/korvan.db.good"); });
+    Db();
+    EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("its table Remaining is missing"),
+                                                  HasSubstr("every boxer was locked"), HasSubstr("is free again"))));
+    EXPECT_FALSE(Db().GetBoxers().front()->Locked);
 }
 
 // A claim since that start has its coins in the one file and the mark that it was taken in the other.

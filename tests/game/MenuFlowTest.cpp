@@ -4,6 +4,7 @@
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 #include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
+#include "host/ui/HitArea.h"
 #include "host/ui/Widget.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +14,7 @@ namespace {
 using Screens = KorvanUIEpic::CharacterName;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class MenuFlowTest : public EngineTest {
@@ -93,10 +95,30 @@ TEST_F(MenuFlowTest, WhatAMoveAsksForAndTheSceneLacksIsAFaultThatNamesItAndTheSc
     flow->Usurp("Nowhere");
     TakeFaults();
     ASSERT_EQ(flow->potentate, nullptr);
+    Guard("click", [&] { flow->Suppress(); });
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(HasSubstr("the screen flow of scene FlowTest has no current screen to go back from")));
     const Ref<SceneObject> hint = Place(R"({"name": "hint"})");
     Place(R"({"components": {"TapTutorial": {"UI_T": "hint"}}})");
     RunFrames(2);
     EXPECT_FALSE(hint->IsActiveSelf());
+}
+
+TEST_F(MenuFlowTest, AWayBackThatNoRowTakesIsAFaultThatNamesItAndTheScene) {
+    WriteContent("Scenes/FlowTest.json", R"({"objects": []})");
+    SceneLoader::LoadNow("FlowTest");
+    PlaceScreens();
+    Place(R"({"components": {"KorvanUIHandler": {}}})");
+    const Ref<SceneObject> bars = Place(R"({"children": [
+        {"name": "rows", "template": "UI/Menu/TitleBar", "with": {"backName": "btn11rank"}},
+        {"name": "norow", "template": "UI/Menu/TitleBar", "with": {"backName": "btn11nowhere"}},
+        {"name": "btn_nowhere", "components": {"UIClick": {}}}]})");
+    for (const char* name : {"btn11rank", "btn11nowhere", "btn_nowhere"}) {
+        bars->FindDescendant(name)->GetComponent<HitArea>()->clicked();
+    }
+    // Another button may rightly do nothing.
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(StartsWith(R"(scene FlowTest has nothing that takes the way back "btn11nowhere")")));
 }
 
 TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {

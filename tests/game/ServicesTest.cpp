@@ -4,6 +4,7 @@
 #include "game/Data/KorvanSqlite.h"
 #include "game/Platform/Platform.h"
 #include "host/activity/Activity.h"
+#include "host/core/Files.h"
 #include "host/scene/Template.h"
 #include "support/SceneChange.h"
 
@@ -78,6 +79,20 @@ TEST_F(Services, ALaterLaunchKeepsTheEnergyAndCarriesOldTutorialFlagsOver) {
     EXPECT_EQ(KorvanPref::GetInstance().energyCurrent.Get(), 2);
     EXPECT_EQ(Prefs::GetInt("newtutorialPlaying") + Prefs::GetInt("T_Punch"), 2);
     EXPECT_THAT(calls, Contains("internalShowFullScreenSmall"));
+}
+
+// Without a copy of them the settings begin anew, and would teach him again and offer the gift that he has taken.
+TEST_F(Services, SettingsBegunAnewBesideANamedBoxerKeepHisLessonsDoneAndHisGiftTaken) {
+    constexpr const char* marks[] = {"newtutorialPlaying", "T_Punch", "newtutorialProfile", "tutorialGiftTaken"};
+    Launch();
+    for (const char* mark : marks) EXPECT_EQ(Prefs::GetInt(mark), 0) << "a newcomer has done nothing: " << mark;
+    KorvanSqlite::GetInstance().ChangePlayer([](const std::shared_ptr<Player>& player) { player->Name = "Named"; });
+    Restart([&] {
+        Files::Replace(dataFolder.Path() + "/prefs.db", std::string(4096, 'x'));
+        std::filesystem::remove(dataFolder.Path() + "/prefs.db.good");
+    });
+    Launch();
+    for (const char* mark : marks) EXPECT_EQ(Prefs::GetInt(mark), 1) << mark;
 }
 
 TEST_F(Services, OnlyAWholeWeekAwayIsWelcomedBack) {

@@ -169,6 +169,7 @@ TEST_F(PrefsTest, ADamagedFileGivesWayToItsCopyOfTheLastStart) {
     RunFrames();
     const std::pair<std::string, std::string> damages[] = {
         {"ALTER TABLE Prefs RENAME COLUMN Key TO Name", "its table Prefs has no column Key"},
+        {"DROP TABLE Prefs", "its table Prefs is missing"},
         {"PRAGMA writable_schema = 1; UPDATE sqlite_master SET sql = 'nonsense' WHERE name = 'Prefs'", ""},
     };
     for (const auto& [damage, why] : damages) {
@@ -186,6 +187,7 @@ TEST_F(PrefsTest, ADamagedFileGivesWayToItsCopyOfTheLastStart) {
     }
     EXPECT_TRUE(fs::exists(InFolder("prefs.db.damaged")));
     EXPECT_TRUE(fs::exists(InFolder("prefs.db.2.damaged")));
+    EXPECT_TRUE(fs::exists(InFolder("prefs.db.3.damaged")));
 }
 
 TEST_F(PrefsTest, AFailedWriteLeavesTheOldValuesAndIsTriedAgain) {

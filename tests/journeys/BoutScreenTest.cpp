@@ -1,4 +1,5 @@
 #include "framework/Cameras/CameraShake.h"
+#include "game/Boxer/BoxerClinch.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Game/RoundManager.h"
 #include "game/Hud/PlayingCommands.h"
@@ -175,6 +176,47 @@ TEST_F(BoutScreen, TheRageKeyOutlastsItsFire) {
         game->Step(0.2);
         EXPECT_TRUE(Player1().ragePunching && Shows("rage_punch") && Shows("rageprogress01"));
         Shot("rage_punch");
+    });
+}
+
+TEST_F(BoutScreen, TheClinchAndRageKeysPressTheirButtonsOnlyWhileAFingerCould) {
+    Fight({.roundSeconds = 90}, [&] {
+        WaitForState(GameState::Playing);
+        game->Step(0.1);
+        BoxerInfo& player = *Player1().boxerInfo;
+        for (const char* key : {"G", "X"}) game->Key(key);
+        game->Step(0.2);
+        EXPECT_EQ(TimesPosted(GameEvent::PlayerClinch), 0) << "The clinch is not offered.";
+        EXPECT_FALSE(Player1().ragePunching) << "The rage gauge is empty.";
+
+        Wound(Player1(), 0.15f);
+        ASSERT_TRUE(CanPress("clinch"));
+        Click("pause01");
+        game->Key("G");
+        game->Step(0.2);
+        EXPECT_EQ(TimesPosted(GameEvent::PlayerClinch), 0) << "The pause covers the button.";
+        Click("btn01");
+        game->Key("G");
+        game->Step(0.1);
+        EXPECT_EQ(TimesPosted(GameEvent::PlayerClinch), 1);
+        EXPECT_EQ(TimesHeard("fx_clinching_time"), 1);
+        EXPECT_FALSE(CanPress("clinch"));
+
+        // In the clinch every key is a tap, and the rage button rests.
+        player.SetAnger(1);
+        for (int press = 0; press < 60 && BoxerClinch::GetInstance().started; ++press) {
+            game->Key(press % 2 == 0 ? "X" : "G");
+            game->Step(0.08);
+        }
+        EXPECT_EQ(TimesPosted(GameEvent::ClinchSuccess), 1);
+        EXPECT_FALSE(Player1().ragePunching);
+        EXPECT_EQ(TimesPosted(GameEvent::PlayerClinch), 1);
+
+        game->Step(1);
+        ASSERT_TRUE(CanPress("ragefire01"));
+        game->Key("X");
+        game->Step(0.2);
+        EXPECT_TRUE(Player1().ragePunching && Shows("rage_punch"));
     });
 }
 

@@ -62,6 +62,9 @@ TEST_F(BoutFlow, AKnockOutWinPaysThePrizeOnce) {
     Fight({.arrange = GlassJaw}, [&] {
         const int before = Coins();
         Film("entrance", {0.3, 0.45, 0.4, 1.3, 1.5, 3.6});
+        const Ref<AudioSource> crowd = SoundManager::GetInstance().GetAudioSource(R::Sound::fx_spectators);
+        EXPECT_TRUE(crowd->IsPlaying());
+        EXPECT_EQ(crowd->clip->path, "Sounds/fx_spectators_harbour") << "the quay's own crowd";
         KnockOpponentDown();
         Film("knockdown", {0.3, 1.2, 5});
         EXPECT_GT(TimesHeard("fx_punch_hit"), 0);

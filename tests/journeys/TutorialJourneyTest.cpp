@@ -190,8 +190,7 @@ TEST_F(TutorialJourney, ALessonWaitsOutHastyAndWrongGesturesAndCannotBeLost) {
 }
 
 TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNoOther) {
-    // What the keys of a bout do, and any key for a touch that only continues. The clinch and the rage punch have no
-    // key in a bout, and neither here; a tap game takes every key.
+    // What the keys of a bout do, and any key for a touch that only continues; a tap game takes every key.
     struct KeyLesson {
         const char* step;
         const char* key;
@@ -211,12 +210,12 @@ TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNo
         {"DodgeLeft", "S", {"Right", "Left", "D"}},
         {"DodgeRight", "Right", {"Left", "S"}},
         {"KnockDown", nullptr},
-        {"Clinch", nullptr, {"W", "Space"}},
+        {"Clinch", "G", {"W", "Space", "X"}},
         {"Clinching", nullptr},
         {"HpSt", "Space", {"Escape"}},
         {"StaSt", "K"},
         {"Rage", "Return"},
-        {"Punch", nullptr, {"Space", "A"}},
+        {"Punch", "X", {"Space", "A", "G"}},
     };
     const auto drumUntilOver = [&](const std::string& step) {
         for (int press = 0; press < 400 && CurrentStep() == step; ++press) {
@@ -236,7 +235,9 @@ TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNo
             if (continues) {
                 EXPECT_EQ(TextOf("keyhint"), "");
             } else {
-                EXPECT_THAT(TextOf("keyhint"), HasSubstr(key)) << "the card names the key";
+                // The rage lesson has put its card away, and names the key under the key.
+                const char* hint = step == std::string("Punch") ? "ragekey_hint" : "keyhint";
+                EXPECT_THAT(TextOf(hint), HasSubstr(key)) << "the lesson names the key";
             }
             for (const char* other : otherKeys) game->Key(other);
             game->Step(readingSeconds);
@@ -245,10 +246,6 @@ TEST_F(TutorialJourney, AtAKeyboardEveryLessonTakesTheKeyOfTheControlsTableAndNo
 
             if (key) {
                 game->Key(key);
-            } else if (step == std::string("Clinch")) {
-                Click("clinch_tutorial");
-            } else if (step == std::string("Punch")) {
-                Click("ragefire_tutor");
             } else {
                 drumUntilOver(step);
             }

@@ -2,8 +2,9 @@
 
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
-#include "game/Utils/R.h"
+#include "game/Data/PrefKeys.h"
 #include "host/core/Files.h"
+#include "host/prefs/Prefs.h"
 #include "host/prefs/SavedCopy.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
@@ -95,13 +96,14 @@ public:
     /// anew.
     void DamageFile(const std::string& file, std::string (*damage)(std::string), bool withCopy) {
         SaveVeteran();
-        const Shared<std::array<int, 2>> balances;
+        const Shared<std::array<int, 2>> balances, spent;
         Launch([&](Seat& seat) { // Which reads the files cleanly, and keeps their copies.
             seat.game->Open();
             Veteran::ReachMenu(seat);
             *balances = Balances();
             // Bought since then, in both files: when the settings go back, so must the payment.
             if (file == "prefs.db") GoShopping(seat);
+            *spent = Balances();
         });
         const std::string path = folder.Path() + "/" + file;
         const std::string damaged = damage(Files::Read(path).value());
@@ -120,7 +122,11 @@ public:
             } else if (file != "prefs.db") {
                 GoShopping(seat);
             } else {
-                seat.WaitForScene(R::Scene::KorvanPlaying); // He is taught again.
+                // His boxer says that he has done the lessons and taken their gift.
+                Veteran::ReachMenu(seat);
+                Require(Balances() == *spent, "He has lost or been given coins or bucks.");
+                Require(Prefs::GetInt(PrefKeys::tutorialGiftTaken) == 1, "His gift is on offer again.");
+                for (const char* button : {"btn12", doubleRewards}) seat.Press(button);
             }
             Require(KorvanPref::GetInstance().coefTrainingTimes == 2, "A special that he has bought does nothing.");
         });

@@ -189,12 +189,14 @@ void Spoil(const std::string& folder, const std::vector<std::string>& statements
     });
 }
 
-/// The game mends what it cannot use, tells of it, and goes on to a career bout; the next start is quiet.
+/// Without a copy of the last start, which would take the file's place, the game mends what it cannot use, tells of
+/// it, and goes on to a career bout; the next start is quiet.
 void WrongRows(const std::vector<std::string>& statements, const std::string& told, const std::string& shotFolder,
                const std::string& name) {
     const TemporaryFolder folder;
     SaveVeteran(folder.Path());
     Spoil(folder.Path(), statements);
+    fs::remove(SavedCopy::PathOf(folder.Path() + "/korvan.db"));
     Launch{folder.Path()}.Play([&](Seat& seat) {
         seat.game->Open();
         seat.WaitUntil("a notice", [&] { return Seat::TextOf("overlay").find(told) != std::string::npos; });
@@ -345,8 +347,14 @@ std::vector<WrongState> WrongStates() {
         damaged("an item owned 'maybe'", "korvan.db", {"UPDATE Props SET Own = 'maybe' WHERE rowid = 1"},
                 "neither true nor false in Own"),
         damaged("the player's boxer missing", "korvan.db", {"DELETE FROM Player"}, "the row of your boxer"),
+        damaged("table Player dropped", "korvan.db", {"DROP TABLE Player"}, "its table Player is missing"),
+        damaged("wrong-shaped rows with a copy", "korvan.db",
+                {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "UPDATE Boxer SET Locked = 'True'",
+                 "UPDATE Player SET Face = 'Face_99'"},
+                "1 count could not be read"),
         damaged("table Prefs without column Key", "prefs.db", {"ALTER TABLE Prefs RENAME COLUMN Key TO Name"},
                 "no column Key"),
+        damaged("table Prefs dropped", "prefs.db", {"DROP TABLE Prefs"}, "its table Prefs is missing"),
         earlier("odd values in prefs.json",
                 R"("tutorialGiftTaken": "1", "pref_bool_music": true, "pref_bool_sound": false, "nothing": null,)"
                 R"( "alist": [1, 2], "anobject": {"a": 1}, "huge": 123456789012345678901234567890,)"

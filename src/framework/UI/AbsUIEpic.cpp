@@ -2,12 +2,17 @@
 
 #include "framework/Devs/Dev.h"
 #include "framework/Devs/DevException.h"
+#include "host/scene/SceneLoader.h"
+
+#include <fmt/core.h>
 
 namespace Zembra {
 namespace {
 
-AbsUIDominator& Required(AbsUIDominator* screen) {
-    if (!screen) throw DevException("The screen flow has no such screen");
+/// `which` says what the flow lacks, for the fault that follows.
+AbsUIDominator& Required(AbsUIDominator* screen, std::string_view which) {
+    if (!screen)
+        throw DevException(fmt::format("the screen flow of scene {} has no {}", SceneLoader::CurrentName(), which));
     return *screen;
 }
 
@@ -22,7 +27,7 @@ auto* LookUp(const Table& table, const std::string& name) {
 void AbsUIEpic::OnCreate() {
     oppositions = GenOppositions();
     ministers = GenMinisters();
-    Usurp(Required(GenOriginator()).GetName());
+    Usurp(Required(GenOriginator(), "first screen").GetName());
 }
 
 AbsUIDominator* AbsUIEpic::FindDominator(const std::string& name) const {
@@ -34,7 +39,7 @@ AbsUIMinister* AbsUIEpic::FindMinister(const std::string& name) const {
 }
 
 AbsUIDominator* AbsUIEpic::Leaving(AbsUIDominator* arriving, const std::string& name) const {
-    return name.empty() ? Required(arriving).Predecessor : FindDominator(name);
+    return name.empty() ? Required(arriving, "such screen").Predecessor : FindDominator(name);
 }
 
 void AbsUIEpic::Usurp(const std::string& usurperName, const std::string& usurpedName) {
@@ -58,7 +63,7 @@ void AbsUIEpic::Usurp(AbsUIDominator* usurper, AbsUIDominator* usurped) {
 }
 
 void AbsUIEpic::Suppress() {
-    AbsUIDominator& current = Required(potentate);
+    AbsUIDominator& current = Required(potentate, "current screen to go back from");
     Dev::Log::D("potentate  :     ", Types::ShortName(typeid(current)));
     Suppress(current.Predecessor, &current);
 }

@@ -23,15 +23,16 @@ void UIActionHandler::Unsubscribe(Component& owner) {
     std::erase_if(onHandleAction, [&](const Subscriber& each) { return each.owner.Get() == &owner; });
 }
 
-void UIActionHandler::HandleAction(UIAction uiAction, std::string actionValue, UIEvent& uiEvent) {
+bool UIActionHandler::HandleAction(UIAction uiAction, std::string actionValue, UIEvent& uiEvent) {
     UISwitcher& uiSwitcher = UISwitcher::GetInstance();
     Dev::Log::D("HandleAction:", uiEvent.Name());
 
-    bool handled = false;
+    // The last answer decides, but any claim counts as taking the action.
+    bool handled = false, claimed = false;
     for (const Subscriber& each : std::vector(onHandleAction)) {
-        if (each.owner) handled = each.handler(uiAction, actionValue, uiEvent);
+        if (each.owner) claimed |= handled = each.handler(uiAction, actionValue, uiEvent);
     }
-    if (handled) return;
+    if (handled) return true;
 
     switch (uiAction) {
     case UIAction::Custom: break;
@@ -41,6 +42,7 @@ void UIActionHandler::HandleAction(UIAction uiAction, std::string actionValue, U
     case UIAction::HidePopup: uiSwitcher.HidePopup(actionValue); break;
     case UIAction::OpenScene: SceneManager::GetInstance().LoadLevelAsync(actionValue, *this); break;
     }
+    return claimed || uiAction != UIAction::Custom;
 }
 
 } // namespace Zembra

@@ -19,8 +19,9 @@ public:
     void Unsubscribe(Component& owner);
 
     /// Offers the action to every handler, in the order they subscribed. Unless the last one claims it, its built-in
-    /// meaning follows. What a handler throws reaches the caller.
-    void HandleAction(UIAction uiAction, std::string actionValue, UIEvent& uiEvent);
+    /// meaning follows. What a handler throws reaches the caller. Answers whether anything took it: a handler that
+    /// claimed it, or a built-in meaning other than Custom's, which is none.
+    bool HandleAction(UIAction uiAction, std::string actionValue, UIEvent& uiEvent);
 
 private:
     struct Subscriber {

@@ -7,8 +7,8 @@ namespace {
 const Registered<UIEvent> registered;
 }
 
-void UIEvent::DoAction() {
-    UIActionHandler::GetInstance().HandleAction(uiAction, actionValue, *this);
+bool UIEvent::DoAction() {
+    return UIActionHandler::GetInstance().HandleAction(uiAction, actionValue, *this);
 }
 
 } // namespace Zembra::inline UI

@@ -15,8 +15,8 @@ public:
 
     void Describe(Fields& fields) override { fields("uiAction", uiAction)("actionValue", actionValue); }
 
-    /// Hands the action to the scene's dispatcher.
-    void DoAction();
+    /// Hands the action to the scene's dispatcher, and answers whether anything took it.
+    bool DoAction();
 };
 
 } // namespace Zembra::inline UI

@@ -15,9 +15,6 @@ public:
     };
 
     void OnContact(const Contact& contact) override;
-
-private:
-    static inline double sLastLandedTime = 0;
 };
 
 } // namespace Zembra::Korvan

@@ -162,8 +162,9 @@ private:
     void Init() override;
     /// Finds what SQLite finds sound but is damage all the same, which no seed can give back: the table of balances
     /// missing from a saved game, empty or of another shape, a negative balance, ownership that is neither true nor
-    /// false, a player's boxer missing that its last good copy has. Then keeps the file aside as damaged files are, and
-    /// goes on from that copy, or mends what is wrong when there is none. The player is told once.
+    /// false, a player's boxer or its table missing that its last good copy has; and, where there is that copy,
+    /// whatever `MendStoredRows` would make up for in the player's own rows. Then keeps the file aside as damaged files
+    /// are, and goes on from that copy, or mends what is wrong when there is none. The player is told once.
     /// (KorvanSqliteRepairs.cpp)
     void SetAsideIfDamaged();
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
@@ -182,6 +183,10 @@ private:
     void SetBalance(const std::string& currency, int count);
     /// False, and nothing, for what is neither coins nor bucks.
     bool Earn(const std::string& currency, int amount);
+
+    /// The notice of this start that the file is damaged and mended where it is, to which the rest of what is mended
+    /// belongs.
+    std::string damagedNotice;
 };
 
 } // namespace Zembra::Korvan

@@ -2,6 +2,7 @@
 
 #include "framework/CS/Invariant.h"
 #include "framework/Datas/Json/JsonParser.h"
+#include "framework/Devs/Dev.h"
 #include "game/Career/Competitor.h"
 #include "game/Career/MatchState.h"
 #include "game/Data/KorvanSceneParam.h"
@@ -14,9 +15,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace Zembra::Korvan {
 namespace {
@@ -84,6 +87,18 @@ class Mender {
 public:
     explicit Mender(KorvanSqlite& mended) : db(mended) {}
 
+    void MendAll() {
+        SeedEmptyTables();
+        MendCounts();
+        LeaveOutUnknownAchievements();
+        RestartUnreadableChampionships();
+        MendThePlayersBoxer();
+        FreeABoxer();
+    }
+
+    /// What was wrong in the player's own rows.
+    const std::vector<std::string>& WrongInOwnRows() const { return own; }
+
     /// A content table without rows would leave the game without boxers, championships or rings.
     void SeedEmptyTables() {
         std::vector<std::string> emptied;
@@ -99,8 +114,9 @@ public:
         std::erase_if(emptied, [&](const std::string& table) { return RowsOf(table) == 0; }); // Its seed has none.
         if (emptied.empty()) return;
         const bool one = emptied.size() == 1;
-        Tell(fmt::format("{} {} {} empty and {} filled anew", one ? "table" : "tables", Invariant::Join(emptied, ", "),
-                         one ? "was" : "were", one ? "is" : "are"));
+        Tell(fmt::format("{} {} {} empty", one ? "table" : "tables", Invariant::Join(emptied, ", "),
+                         one ? "was" : "were"),
+             fmt::format("{} filled anew", one ? "is" : "are"));
     }
 
     void MendCounts() {
@@ -113,21 +129,21 @@ public:
             Keep("Remaining",
                  fmt::format("json_object('UID', UID, 'Count', Count) FROM Remaining WHERE {}", unreadableCounter));
             db.ExecuteScalar(fmt::format("DELETE FROM Remaining WHERE {}", unreadableCounter));
-            Tell(fmt::format("{} could not be read and {} again from 0", Counts(unreadable),
-                             unreadable == 1 ? "starts" : "start"));
+            Tell(fmt::format("{} could not be read", Counts(unreadable)),
+                 fmt::format("{} again from 0", unreadable == 1 ? "starts" : "start"));
         }
         if (const int huge = CountsWhere(outOfRange); huge > 0) {
             db.ExecuteScalar(fmt::format("UPDATE Remaining SET Count = max({}, min({}, Count)) WHERE {}",
                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outOfRange));
-            Tell(fmt::format("{} {} too large and {} held at the largest", Counts(huge), huge == 1 ? "was" : "were",
-                             huge == 1 ? "is" : "are"));
+            Tell(fmt::format("{} {} too large", Counts(huge), huge == 1 ? "was" : "were"),
+                 fmt::format("{} held at the largest", huge == 1 ? "is" : "are"));
         }
         // Also those that were just set aside.
         for (const char* currency : {KorvanSqlite::CURRENCY_COINS, KorvanSqlite::CURRENCY_BUCKS}) {
             if (CountsWhere(fmt::format("UID = '{}'", currency)) > 0) continue;
             db.ExecuteScalar(fmt::format("INSERT INTO Remaining(UID, Count) VALUES ('{}', 0)", currency));
             if (!std::ranges::count(unreadableBalances, currency)) {
-                Tell(fmt::format("the balance of {} was missing and starts from 0", currency));
+                Tell(fmt::format("the balance of {} was missing", currency), "starts from 0");
             }
         }
     }
@@ -138,7 +154,7 @@ public:
             Keep("Achievements", SqliteHelper::Quote(JsonParser::ObjectToJson(*row)));
             db.ExecuteScalar("DELETE FROM Achievements WHERE coalesce(Achieve, '') = " +
                              SqliteHelper::Quote(row->Achieve));
-            Tell(fmt::format("the achievement \"{}\" is unknown and left out", row->Achieve));
+            Tell(fmt::format("the achievement \"{}\" is unknown", row->Achieve), "left out", false);
         }
     }
 
@@ -149,7 +165,7 @@ public:
             career->MatchState.clear();
             career->Competitor.clear();
             db.Update(career);
-            Tell(fmt::format("the standings of \"{}\" could not be read and it starts afresh", career->Name));
+            Tell(fmt::format("the standings of \"{}\" could not be read", career->Name), "it starts afresh");
         }
     }
 
@@ -186,8 +202,8 @@ public:
 
         Keep("Player", SqliteHelper::Quote(JsonParser::ObjectToJson(before)));
         db.InsertOrUpdate(players.front());
-        Tell(fmt::format("your boxer's {} named what the game does not have, and {} what a new boxer has",
-                         Invariant::Join(wrong, ", "), wrong.size() == 1 ? "takes" : "take"));
+        Tell(fmt::format("your boxer's {} named what the game does not have", Invariant::Join(wrong, ", ")),
+             fmt::format("{} what a new boxer has", wrong.size() == 1 ? "takes" : "take"));
     }
 
     void FreeABoxer() {
@@ -195,16 +211,18 @@ public:
         if (boxers.empty() || !std::ranges::all_of(boxers, &Boxer::Locked)) return;
         boxers.front()->Locked = false;
         db.Update(boxers.front());
-        Tell(fmt::format("every boxer was locked and {} is free again", boxers.front()->Name));
+        Tell("every boxer was locked", fmt::format("{} is free again", boxers.front()->Name));
     }
 
-    /// Once, for all that was mended.
-    void TellThePlayer() const {
+    /// Once, for all that was mended; as the end of `damaged`, the notice that the file was damaged, when there is one.
+    void TellThePlayer(const std::string& damaged) const {
         if (mended.empty()) return;
         const std::string kept =
             keptAside ? fmt::format(" What could not be read is kept in its table {}.", asideTable) : "";
-        Notices::Tell(fmt::format("{} was wrong in places, which are mended: {}.{}", KorvanSqlite::DB_NAME,
-                                  Invariant::Join(mended, "; "), kept));
+        const std::string list = Invariant::Join(mended, "; ");
+        if (!damaged.empty()) return Notices::TellAfter(damaged, fmt::format("So is this: {}.{}", list, kept));
+        Notices::Tell(
+            fmt::format("{} was wrong in places, which are mended: {}.{}", KorvanSqlite::DB_NAME, list, kept));
     }
 
 private:
@@ -222,10 +240,15 @@ private:
         db.ExecuteScalar(fmt::format("INSERT INTO {} SELECT '{}', {}", asideTable, table, rowsAsJson));
     }
 
-    void Tell(std::string what) { mended.push_back(std::move(what)); }
+    /// What was wrong, and what the game has done about it. What was the player's own, unlike what the game brings
+    /// along, its copy of the last start may have right.
+    void Tell(std::string wrong, const std::string& done, bool isOwn = true) {
+        mended.push_back(wrong + " and " + done);
+        if (isOwn) own.push_back(std::move(wrong));
+    }
 
     KorvanSqlite& db;
-    std::vector<std::string> mended;
+    std::vector<std::string> mended, own;
     bool keptAside = false;
 };
 
@@ -252,6 +275,10 @@ public:
         const bool isPlayed = db.IsTableExist<Player>();
         const std::set<std::string> remaining = ColumnsOf("Remaining");
         if (isPlayed && remaining.empty()) found.push_back({"its table Remaining is missing", {}});
+        // A start seeds the content and then makes the table of the player's boxer, which his name then fills.
+        if (!isPlayed && !remaining.empty() && CopyHasPlayer()) {
+            found.push_back({"its table Player is missing", {}});
+        }
         for (const char* needed : {"UID", "Count"}) {
             if (remaining.empty() || remaining.contains(needed)) continue;
             found.push_back({fmt::format("its table Remaining has no column {}", needed), {"DROP TABLE Remaining"}});
@@ -322,6 +349,29 @@ private:
     KorvanSqlite& db;
 };
 
+bool HasCopy() {
+    std::error_code unknown;
+    return std::filesystem::exists(SavedCopy::PathOf(DataFolder::Path() + "/" + KorvanSqlite::DB_NAME), unknown);
+}
+
+/// What the mender would find wrong in the player's own rows, which it mends and then undoes.
+std::vector<std::string> WrongInOwnRows(KorvanSqlite& db) {
+    struct Undone {};
+    if (!db.IsTableExist<Player>()) return {}; // A new file, which no start has read.
+    Mender mender(db);
+    try {
+        db.Transact([&] {
+            mender.MendAll();
+            throw Undone();
+        });
+    } catch (const Undone&) {
+        return mender.WrongInOwnRows();
+    } catch (const SqliteException& error) {
+        Dev::Log::E(error.what());
+    }
+    return {};
+}
+
 std::string Whys(const std::vector<Damage>& found) {
     std::vector<std::string> whys;
     for (const Damage& damage : found) whys.push_back(damage.why);
@@ -332,8 +382,17 @@ std::string Whys(const std::vector<Damage>& found) {
 
 void KorvanSqlite::SetAsideIfDamaged() {
     std::vector<Damage> found = DamageFinder(*this).Find();
+    // Rows that the mender would make up for, where the copy of the last start may have the player's own.
+    if (found.empty() && HasCopy()) {
+        for (std::string& wrong : WrongInOwnRows(*this)) found.push_back({std::move(wrong), {}});
+    }
     if (found.empty()) return;
-    if (SetAsideAsDamaged(Whys(found))) found = DamageFinder(*this).Find(); // The copy's.
+    const std::size_t told = Notices::All().size();
+    if (SetAsideAsDamaged(Whys(found))) {
+        found = DamageFinder(*this).Find(); // The copy's.
+    } else if (Notices::All().size() > told) {
+        damagedNotice = Notices::All().back(); // What else is mended in it belongs there too.
+    }
     Transact([&] {
         for (const Damage& damage : found) {
             for (const std::string& mend : damage.mends) ExecuteScalar(mend);
@@ -343,15 +402,8 @@ void KorvanSqlite::SetAsideIfDamaged() {
 
 void KorvanSqlite::MendStoredRows() {
     Mender mender(*this);
-    Transact([&] {
-        mender.SeedEmptyTables();
-        mender.MendCounts();
-        mender.LeaveOutUnknownAchievements();
-        mender.RestartUnreadableChampionships();
-        mender.MendThePlayersBoxer();
-        mender.FreeABoxer();
-    });
-    mender.TellThePlayer();
+    Transact([&] { mender.MendAll(); });
+    mender.TellThePlayer(std::exchange(damagedNotice, ""));
 }
 
 } // namespace Zembra::Korvan

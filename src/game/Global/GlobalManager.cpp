@@ -25,6 +25,16 @@ void RestoreSpecials() {
     }
 }
 
+/// The lessons lead up to naming the boxer, which stores his row, and the tutorial's gift is on offer only before it: a
+/// saved game with that row has done them and taken the gift, whatever the preferences have lost since.
+void RestoreLessons() {
+    if (Prefs::GetInt(PrefKeys::isoverride) != 0 || KorvanSqlite::GetInstance().GetPlayers().empty()) return;
+    for (const char* done : {PrefKeys::newtutorialPlaying, PrefKeys::T_HpSt, PrefKeys::T_Punch,
+                             PrefKeys::newtutorialProfile, PrefKeys::tutorialGiftTaken}) {
+        Prefs::SetInt(done, 1);
+    }
+}
+
 /// Runs on a fresh install too, and after the preferences were damaged.
 void UpgradeOnce() {
     if (Prefs::GetInt(PrefKeys::isoverride) != 0) return;
@@ -64,6 +74,11 @@ void CountLaunch() {
 }
 
 } // namespace
+
+void GlobalManager::OnBecomeInstance() {
+    // Before the loading screen chooses where the player begins.
+    Guard("lessons", RestoreLessons);
+}
 
 void GlobalManager::OnStart() {
     Dev::Log::D("GlobalManager");

@@ -7,6 +7,7 @@ namespace Zembra::Korvan {
 /// The work of each launch: upgrades what earlier builds stored, counts the launch, and from then on the play time.
 class GlobalManager : public DontDestroy<GlobalManager> {
 private:
+    void OnBecomeInstance() override;
     void OnStart() override;
     void OnUpdate() override;
 

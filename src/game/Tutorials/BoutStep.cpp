@@ -6,6 +6,7 @@
 #include "framework/UI/UIActionHandler.h"
 #include "game/SceneScripts/dianji.h"
 #include "game/Utils/R.h"
+#include "host/ui/HitArea.h"
 
 namespace Zembra::Korvan::Tutorials {
 namespace {
@@ -55,13 +56,18 @@ void BoutStep::ShowCard(bool shown) const {
     SetActive({card, lessonLabel, continueLabel, keyHint}, shown);
 }
 
-void BoutStep::NameKeys(std::initializer_list<std::string_view> keys) const {
+void BoutStep::NameKeys(std::initializer_list<std::string_view> keys, const char* label) const {
     std::vector<std::string> names;
     for (const std::string_view key : keys) {
         if (!key.empty()) names.push_back(key == "Right" ? "Right arrow" : std::string(key));
     }
     const std::string text = (names.size() > 1 ? "Keys: " : "Key: ") + Invariant::Join(names, " or ");
-    SetText(keyHint, names.empty() ? "" : text.c_str());
+    SetText(label, names.empty() ? "" : text.c_str());
+}
+
+std::string_view BoutStep::KeyOf(const char* button) const {
+    const Ref<HitArea> area = goPool->FindComponent<HitArea>(button);
+    return area ? std::string_view(area->key) : std::string_view();
 }
 
 void BoutStep::Point(const ScreenHalf& half, const char* word, bool wordShown) const {

@@ -37,8 +37,10 @@ protected:
     /// The same, and shows a lesson on the card.
     void Teach(const char* text, const Place& textPlace = {}, const char* prompt = "", float cardHeight = cardAtTop);
     void ShowCard(bool shown) const;
-    /// Names, under the lesson's text, the keys that do what it teaches: "Keys: A or D".
-    void NameKeys(std::initializer_list<std::string_view> keys) const;
+    /// Names, under the lesson's text or on another label, the keys that do what it teaches: "Keys: A or D".
+    void NameKeys(std::initializer_list<std::string_view> keys, const char* label = keyHint) const;
+    /// The keyboard's key that clicks that button, as in a bout; empty where it has none.
+    std::string_view KeyOf(const char* button) const;
 
     /// Shows that half's finger. The word goes beside it, and shows unless `wordShown` is false.
     void Point(const ScreenHalf& half, const char* word, bool wordShown = true) const;

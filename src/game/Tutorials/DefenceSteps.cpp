@@ -25,8 +25,9 @@ constexpr float uppercutSeconds = 1.5f;
 
 void KeyStep::OnTutorialStart() {
     Teach(text, textPlace);
-    if (keyboardKey) NameKeys({keyboardKey});
     uiSwitcher->ShowPopup(key);
+    // Once shown: a button that is away cannot be found.
+    NameKeys({keyboardKey ? std::string_view(keyboardKey) : KeyOf(key)});
     uiSwitcher->ShowPopup(rightHalf.shade);
     AimHighlight(key, highlightGlideSeconds);
     ListenForClicks(key);

@@ -7,7 +7,7 @@
 namespace Zembra::Korvan::Tutorials {
 
 /// Shows the overlay's copy of one of the bout's buttons, and waits for its click, or for the release of the keyboard's
-/// key that does the same in a bout, where it has one.
+/// key that does the same in a bout, where it has one. A copy that carries the button's own key is clicked by it.
 class KeyStep : public BoutStep {
 protected:
     KeyStep(const char* keyName, const char* lesson, const Place& place, const char* keyboardKeyName = nullptr)

@@ -33,6 +33,7 @@ constexpr int highlightOverHud = 30000;
 
 constexpr const char* rageGauge = "bg04";
 constexpr const char* rageKey = "ragefire_tutor";
+constexpr const char* rageKeyHint = "ragekey_hint";
 
 constexpr float lowHookSeconds = 1;
 constexpr float slowMotion = 0.3f;
@@ -103,6 +104,7 @@ void Punch::OnTutorialStart() {
 
     PlaceFingersOnRageKey(true);
     SetActive({rageKey}, true);
+    NameKeys({KeyOf(rageKey)}, rageKeyHint);
     Blink(true);
     ListenForClicks(rageKey);
 }

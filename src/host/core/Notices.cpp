@@ -24,6 +24,20 @@ void Tell(const std::string& text) {
     HostLog::WriteAlways(text);
 }
 
+void TellAfter(const std::string& earlier, const std::string& text) {
+    {
+        const std::lock_guard lock(mutex);
+        const auto waits = std::ranges::find(waiting, earlier);
+        const auto wasTold = std::ranges::find(told.rbegin(), told.rend(), earlier);
+        if (waits != waiting.end() && wasTold != told.rend()) {
+            *waits = *wasTold = earlier + " " + text;
+            HostLog::WriteAlways(text);
+            return;
+        }
+    }
+    Tell(text);
+}
+
 std::optional<std::string> Next() {
     const std::lock_guard lock(mutex);
     if (waiting.empty()) {

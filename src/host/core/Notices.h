@@ -11,6 +11,10 @@ namespace Zembra::inline Host::Notices {
 /// happens again is told again, but not twice at once. Any thread may call it.
 void Tell(const std::string& text);
 
+/// Tells `text` as the end of `earlier` while that still waits to be shown, so that the player reads the two as one;
+/// otherwise on its own.
+void TellAfter(const std::string& earlier, const std::string& text);
+
 /// Takes the oldest text that waits, which counts as being shown until the next call; none when none waits.
 std::optional<std::string> Next();
 

@@ -226,6 +226,11 @@ int Load(Store& store) {
     int version = 0;
     Query(store, {"PRAGMA user_version"}, [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
     const std::set<std::string> columns = ColumnsOf(store, "Prefs");
+    if (columns.empty() && version >= currentVersion) {
+        // Every commit makes the table, and a file of this version has had one.
+        const std::string why = "its table Prefs is missing";
+        throw StorageError(std::string(fileName) + " is damaged: " + why, SQLITE_CORRUPT, why);
+    }
     if (columns.empty()) return 0;
     for (const char* needed : {"Key", "Value"}) {
         if (columns.contains(needed)) continue;

@@ -19,7 +19,7 @@ Rect HitArea::LocalRect() const {
 
 void HitArea::Describe(Fields& fields) {
     Area::Describe(fields);
-    fields("padding", padding)("backKey", backKey);
+    fields("padding", padding)("backKey", backKey)("key", key);
 }
 
 void Button::Describe(Fields& fields) {

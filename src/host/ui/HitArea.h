@@ -2,6 +2,8 @@
 
 #include "host/ui/Element.h"
 
+#include <string>
+
 namespace Zembra::inline Host {
 
 /// Takes presses, and keeps them from what lies behind. The topmost enabled one under a finger captures that finger.
@@ -14,6 +16,9 @@ public:
 
     Vec2 padding{0}; ///< Reaches this much further on each side.
     BackKey backKey = BackKey::None;
+    /// The keyboard's key whose release clicks it, as a press would, while a press could reach it: where it shows,
+    /// enabled, and under nothing else. None when empty.
+    std::string key;
 
     Signal<bool> pressed; ///< True when the first finger lands; false when the last lifts, wherever and however.
     Signal<Vec2> dragged; ///< The finger's movement, in units, once it has left the place where it landed.

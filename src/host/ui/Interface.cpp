@@ -57,6 +57,22 @@ void PressBackButton() {
     chosen->clicked();
 }
 
+/// A button's key clicks it where a finger could, and so only while the button shows, is enabled and is uncovered.
+void PressKeyedButtons() {
+    const auto isRelease = [](const KeyEvent& event) { return event.kind == KeyEvent::Kind::Up; };
+    if (std::ranges::none_of(Input::Keys(), isRelease) || SceneLoader::IsLoading()) return;
+    const HitAreas areas = Outline::Current().HitAreas();
+    std::vector<Ref<HitArea>> chosen;
+    for (const Placed<HitArea>& each : areas) {
+        const std::string& key = each.area->key;
+        if (!key.empty() && Input::KeyWentUp(key) && PressPoint(areas, each)) chosen.emplace_back(each.area);
+    }
+    // A click may hide or destroy what the others would have clicked.
+    for (const Ref<HitArea>& area : chosen) {
+        if (area && area->IsLive()) area->clicked();
+    }
+}
+
 /// The wheel scrolls the list under the pointer, or tells the nearest hit area that hears it, such as a carousel's.
 void TurnWheel(const WheelEvent& event) {
     if (SceneLoader::IsLoading()) return;
@@ -146,6 +162,7 @@ void HandleInput() {
     for (const FingerEvent& event : Input::Fingers()) router.Route(event);
     for (const WheelEvent& event : Input::Wheels()) TurnWheel(event);
     PressBackButton();
+    PressKeyedButtons();
 }
 
 void LayOut() {

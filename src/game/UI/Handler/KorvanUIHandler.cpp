@@ -8,6 +8,7 @@
 #include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/Utils/R.h"
+#include "host/core/Scoped.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 
@@ -19,6 +20,12 @@ namespace {
 const Registered<KorvanUIHandler> registered;
 
 constexpr double backKeyPause = 0.5;
+
+/// Real time of the last back key that counted in the main menu. Real time starts again with each engine, and so
+/// does this.
+struct LastBackKey {
+    double time = 0;
+};
 
 std::map<std::string_view, WidgetRows::Row>& RowsByName() {
     static std::map<std::string_view, WidgetRows::Row> rows;
@@ -98,6 +105,7 @@ void KorvanUIHandler::PauseBout() {
 }
 
 void KorvanUIHandler::ToggleQuitPopup() {
+    double& time = Scoped<LastBackKey>().time;
     if (Time::RealNow() - time <= backKeyPause) return;
     time = Time::RealNow();
     const bool show = !Platform::isshowExitSmall;

@@ -53,8 +53,6 @@ private:
     void OnUpdate() override;
     static void ToggleQuitPopup();
     void PauseBout();
-
-    static inline double time = 0; ///< Real time of the last back key that counted in the main menu.
 };
 
 /// Adds rows to the handler's table. Each subject keeps its own in the unnamed namespace of its file:

@@ -52,6 +52,7 @@ void RestoreProfilePanels() {
     Prefs::SetInt(PrefKeys::IsWP, noPanel);
     const Ref<SceneObject> panel =
         KorvanUIHandler::UnderRoot(hidden == gymPanel ? R::SceneObject::gympanel : "profilecustomizationpanel");
+    // The mark is a preference, so it may have been left by another scene, or by a run that ended in the shop.
     if (!panel) return;
     panel->SetActive(true);
     // What these offer may have been bought meanwhile.

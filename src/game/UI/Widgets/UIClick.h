@@ -6,7 +6,9 @@
 
 namespace Zembra::Korvan {
 
-/// Turns a click on its object into a UI action. An object without a hit area is given a `Button`.
+/// Turns a click on its object into a UI action. An object without a hit area is given a `Button`. A screen's way
+/// back (a hit area that the back key takes for `Back`) that nothing takes is a fault, which names it and the scene:
+/// it wants a row of `WidgetRows`.
 class UIClick : public UIEvent {
 public:
     std::any obj;                    ///< What `onClick` hands over, such as a list row's record.

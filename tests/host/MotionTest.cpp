@@ -87,6 +87,19 @@ TEST_F(ClipTest, AClipAskedForWhileItFadesOutPlaysAgainWithoutAJump) {
     EXPECT_THAT(ear->heard, ElementsAre("start", "end", "start", "end"));
 }
 
+TEST_F(ClipTest, RunsOfOtherClipsPastTheBoundHandTheirWeightToTheRestAndEndWithThem) {
+    player->mostFadingRuns = 1;
+    player->CrossFade("jab", 0.4f);
+    RunFor(0.2f);
+    player->CrossFade("hook", 0.4f); // The idle, as faint as the jab, hands its half to it.
+    RunFor(0.2f);
+    EXPECT_EQ(player->RunCount(), 2U);
+    EXPECT_NEAR(X("arm"), 1.5f, 0.05f);
+    RunFor(0.25f);
+    EXPECT_FALSE(player->IsPlaying("jab"));
+    EXPECT_NEAR(X("arm"), 2, 1e-3f);
+}
+
 TEST_F(ClipTest, AClipCutShortByAnotherActionSendsNoEnd) {
     player->Play("jab");
     RunFor(0.4f);

@@ -4,7 +4,9 @@
 #include "host/time/Time.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
+#include <tuple>
 
 namespace Zembra::inline Host {
 namespace {
@@ -73,6 +75,7 @@ void ClipPlayer::CrossFade(std::string_view name, float seconds) {
         if (seconds > 0) voice.fadeRate = -voice.weight / seconds;
     }
     if (seconds <= 0) std::erase_if(voices, [&](const Voice& voice) { return voice.settings->layer == wanted.layer; });
+    BoundFading(wanted.layer);
     if (voices.empty()) Mixer().Hold();
     voices.push_back({clip, &wanted, seconds > 0 ? 0.0f : 1.0f, seconds > 0 ? 1 / seconds : 0});
 }
@@ -120,6 +123,53 @@ const ClipPlayer::Voice* ClipPlayer::NewestVoice(std::string_view clip) const {
         if (voice.clip->name == clip) return &voice;
     }
     return nullptr;
+}
+
+void ClipPlayer::BoundFading(int layer) {
+    const auto foldable = [&](const Voice& voice) {
+        return voice.settings->layer == layer && !voice.isCurrent && voice.isSilent;
+    };
+    const auto fading = [&](const Voice& voice) { return voice.settings->layer == layer && !voice.isCurrent; };
+    while (static_cast<std::size_t>(std::ranges::count_if(voices, fading)) > mostFadingRuns) {
+        // Every run that fades out reaches nothing at the same moment, so weights and fade rates add up alike.
+        // Two runs of one clip blend much as one run at their weighted mean time does; the pair that is nearest,
+        // for its weight, changes the pose least.
+        auto older = voices.end(), newer = voices.end();
+        double leastChange = std::numeric_limits<double>::infinity();
+        for (auto first = voices.begin(); first != voices.end(); ++first) {
+            if (!foldable(*first)) continue;
+            for (auto second = first + 1; second != voices.end(); ++second) {
+                if (!foldable(*second) || second->clip != first->clip) continue;
+                const double gap = second->time - first->time, sum = first->weight + second->weight;
+                const double change = sum > 0 ? first->weight * second->weight / sum * gap * gap : 0;
+                if (change < leastChange) std::tie(leastChange, older, newer) = std::tuple(change, first, second);
+            }
+        }
+        if (newer != voices.end()) {
+            const float sum = older->weight + newer->weight;
+            if (sum > 0) newer->time = (older->time * older->weight + newer->time * newer->weight) / sum;
+            newer->weight = sum;
+            newer->fadeRate += older->fadeRate;
+            voices.erase(older);
+            continue;
+        }
+        auto faintest = voices.end();
+        float rest = 0;
+        for (auto voice = voices.begin(); voice != voices.end(); ++voice) {
+            if (!fading(*voice)) continue;
+            rest += voice->weight;
+            if (foldable(*voice) && (faintest == voices.end() || voice->weight < faintest->weight)) faintest = voice;
+        }
+        if (faintest == voices.end()) return;
+        rest -= faintest->weight;
+        const float gain = rest > 0 ? (rest + faintest->weight) / rest : 1;
+        voices.erase(faintest);
+        for (Voice& voice : voices) {
+            if (!fading(voice)) continue;
+            voice.weight *= gain;
+            voice.fadeRate *= gain;
+        }
+    }
 }
 
 PoseMixer& ClipPlayer::Mixer() {

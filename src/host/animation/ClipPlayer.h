@@ -19,6 +19,10 @@ public:
     /// Puts off posing the bones until a frame is drawn, and spares it for a frame that is not: for a player whose
     /// bones nothing but the picture reads, as a spectator's. The picture is the same. Not with `animatePhysics`.
     bool posesOnlyToBeDrawn = false;
+    /// Runs of clips that one layer fades out at once, at most. Past it, a cross-fade folds the two runs of one clip
+    /// that are nearest in time into one, or hands the faintest run's weight to the others that fade out: clips
+    /// asked for frame after frame, as a walk that turns, blend a bounded number of runs in a pose that looks the same.
+    std::size_t mostFadingRuns = 8;
 
     void Describe(Fields& fields) override {
         fields("sets", sets)("autoplay", autoplay)("animatePhysics", animatePhysics)("posesOnlyToBeDrawn",
@@ -37,6 +41,8 @@ public:
     /// True while it fades in, plays or fades out.
     bool IsPlaying(std::string_view clip) const;
     bool IsPlaying() const { return !voices.empty(); }
+    /// Runs of clips blended into the pose, over all layers.
+    std::size_t RunCount() const { return voices.size(); }
     /// Seconds of the clip played so far, which go on past its length; 0 while it is not playing.
     float TimeOf(std::string_view clip) const;
 
@@ -79,6 +85,8 @@ private:
     ClipSettings& SettingsOf(const Clip& clip);
     const Voice* NewestVoice(std::string_view clip) const;
     PoseMixer& Mixer();
+    /// Keeps the layer's fading runs to `mostFadingRuns`, leaving alone the one whose events are still heard.
+    void BoundFading(int layer);
     void Advance();
     /// Writes a pose that was put off, ahead of any change to the voices that it was due for.
     void PoseIfPutOff();

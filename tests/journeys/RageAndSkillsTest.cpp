@@ -116,7 +116,17 @@ TEST_P(RagePunches, TheOpponentsBurnsInSightOfThePlayerWhoTakesItHisOwnWay) {
 INSTANTIATE_TEST_SUITE_P(Each, RagePunches, testing::ValuesIn(rageCases),
                          [](const auto& each) { return each.param.id; });
 
-using RageShow = BoutJourney;
+/// A bout in which the player can be made to run out of breath, which is when he is told to block.
+class TiredPlayer : public BoutJourney {
+protected:
+    void RunOutOfBreath() {
+        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
+        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
+        game->Step(0.1);
+    }
+};
+
+using RageShow = TiredPlayer;
 
 TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
     Fight({}, [&] {
@@ -128,9 +138,7 @@ TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
         ASSERT_TRUE(Player1().ragePunching);
 
         // Out of breath under a rage punch, the player is not told to block what he cannot.
-        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
-        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
-        game->Step(0.1);
+        RunOutOfBreath();
         EXPECT_FALSE(Sees("Block!"));
 
         WaitUntil("slow motion", [] { return Time::Scale() == ragepunchts::slowMotion; });
@@ -141,9 +149,7 @@ TEST_F(RageShow, TheLastBlowDrawsTheCameraInAndNoHintContradictsTheMove) {
         EXPECT_EQ(camera->fieldOfView, ordinaryView);
 
         // Once it is over, the advice comes back.
-        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
-        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
-        game->Step(0.1);
+        RunOutOfBreath();
         EXPECT_TRUE(Sees("Block!"));
     });
 }
@@ -162,14 +168,12 @@ TEST_F(RageShow, TheFirstRagePunchsAchievementWaitsUntilThePunchIsOver) {
     });
 }
 
-using KnockDowns = BoutJourney;
+using KnockDowns = TiredPlayer;
 
 TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
     Fight({}, [&] {
         WaitForState(GameState::Playing);
-        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
-        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
-        game->Step(0.1);
+        RunOutOfBreath();
         ASSERT_TRUE(Sees("Block!"));
 
         // Out of breath and knocked down: the advice goes with him, and stays away through the count.
@@ -181,9 +185,7 @@ TEST_F(KnockDowns, NoHintOrBannerShowsOverTheFallOrTheCount) {
             Shot(fmt::format("KnockDown-{:02}", frame));
             game->Step(frame < 12 ? 0.12 : 0.5);
         }
-        GameEvent::Post(GameEvent::PlayerStaminaNormal, 1);
-        GameEvent::Post(GameEvent::PlayerStaminaLow, 1);
-        game->Step(0.1);
+        RunOutOfBreath();
         EXPECT_FALSE(Sees("Block!"));
     });
 }

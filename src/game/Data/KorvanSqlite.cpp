@@ -34,16 +34,12 @@ KorvanSqlite::KorvanSqlite() {
     Init();
 }
 
+KorvanSqlite::KorvanSqlite(const std::string& examined) {
+    OpenConnection(std::string("URI=file:") + examined);
+}
+
 void KorvanSqlite::Init() {
     if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
-    // A payment is one commit of both files: its price without the mark that it was taken would let it be taken again.
-    if (Prefs::IsFromCopy()) {
-        try {
-            SavedCopy::GoBack(DataFolder::Path() + "/" + DB_NAME);
-        } catch (const std::system_error& error) {
-            Dev::Log::E(error.what());
-        }
-    }
     OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
     if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));

@@ -1,4 +1,5 @@
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
@@ -151,7 +152,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     for (const auto& [garbage, kept] : cases) {
         Restart([&] {
             fs::remove(file);
-            fs::remove(file + ".good");
+            fs::remove_all(SavedSet::FolderOf(dataFolder.Path()));
             Files::Replace(kept.starts_with("prefs.json") ? earlier : file, garbage);
         });
         EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr(kept))) << kept;

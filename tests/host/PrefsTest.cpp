@@ -18,6 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
 
 class PrefsTest : public EngineTest {
 protected:
@@ -280,6 +281,23 @@ TEST_F(PrefsTest, AJoinedTransactionIsKnownToHaveReachedTheDiskByItsMark) {
 
 TEST_F(PrefsTest, ADataFolderHasOneOwner) {
     EXPECT_THROW(DataFolder{dataFolder.Path()}, std::runtime_error);
+}
+
+// Nothing could be stored, and a payment of this run would be lost with the run.
+TEST_F(PrefsTest, ASettingsFileThatIsNoFileRefusesTheStartAndNamesIt) {
+    const std::function<void()> spoilers[] = {
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_symlink(InFolder("gone/prefs.db"), file); },
+    };
+    for (const auto& spoil : spoilers) {
+        engine.reset();
+        fs::remove_all(file);
+        spoil();
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("prefs.db is")));
+        EXPECT_FALSE(fs::exists(InFolder("gone"))) << "nothing is made where the link leads";
+    }
+    fs::remove_all(file);
+    Restart();
 }
 
 } // namespace

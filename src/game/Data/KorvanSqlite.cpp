@@ -5,10 +5,13 @@
 #include "host/core/Scoped.h"
 #include "host/prefs/DataFolder.h"
 #include "host/prefs/Prefs.h"
-#include "host/prefs/SavedCopy.h"
+#include "host/prefs/SavedSet.h"
 
 namespace Zembra::Korvan {
 namespace {
+
+/// Goes back to the set of the last start with the settings and the timers, with which its claims are kept.
+const bool isMember = (SavedSet::Member(KorvanSqlite::DB_NAME, KorvanSqlite::FindDamage), true);
 
 constexpr const char* shopSpecialType = "5_Shop-Special";
 constexpr const char* customizationType = "1_Customization";
@@ -34,16 +37,12 @@ KorvanSqlite::KorvanSqlite() {
     Init();
 }
 
+KorvanSqlite::KorvanSqlite(const std::string& examined) {
+    OpenConnection(std::string("URI=file:") + examined);
+}
+
 void KorvanSqlite::Init() {
     if (!Prefs::File().empty()) Attach(Prefs::File(), PREFS_SCHEMA);
-    // A payment is one commit of both files: its price without the mark that it was taken would let it be taken again.
-    if (Prefs::IsFromCopy()) {
-        try {
-            SavedCopy::GoBack(DataFolder::Path() + "/" + DB_NAME);
-        } catch (const std::system_error& error) {
-            Dev::Log::E(error.what());
-        }
-    }
     OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
     if (!RefuseUnlessOpen()) return;
     ReopenOnUse(SqliteHelper::GetConnectionString(GetDbName()));
@@ -52,7 +51,6 @@ void KorvanSqlite::Init() {
         Seed();
         if (!IsTableExist<Player>()) CreateTable<Player>();
         MendStoredRows();
-        KeepCopy();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

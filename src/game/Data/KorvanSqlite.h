@@ -29,6 +29,11 @@ public:
 
     KorvanSqlite();
 
+    /// Why the saved game in `file` must go back to the set of the last start, or nothing when it is sound; `copy` is
+    /// that set's saved game, or empty when there is none. It reads only: whatever it tries, it undoes. Runs before the
+    /// game opens its files (see `SavedSet`).
+    static std::optional<std::string> FindDamage(const std::string& file, const std::string& copy);
+
     std::string GetDbName() const override { return DB_NAME; }
     Generator& NewGenerator() override { return WorkaroundNewGenerator(); }
 
@@ -159,13 +164,13 @@ public:
     bool isOverchangeB_UID();
 
 private:
+    /// Opens `examined` to look at it, and seeds, mends and attaches nothing.
+    explicit KorvanSqlite(const std::string& examined);
+
     void Init() override;
-    /// Finds what SQLite finds sound but is damage all the same, which no seed can give back: the table of balances
-    /// missing from a saved game, empty or of another shape, a negative balance, ownership that is neither true nor
-    /// false, a player's boxer or its table missing that its last good copy has; and, where there is that copy,
-    /// whatever `MendStoredRows` would make up for in the player's own rows. Then keeps the file aside as damaged files
-    /// are, and goes on from that copy, or mends what is wrong when there is none. The player is told once.
-    /// (KorvanSqliteRepairs.cpp)
+    /// Without a set of the last start to go back to: finds what SQLite finds sound but is damage all the same (see
+    /// `FindDamage`), keeps the file aside as damaged files are, and mends what is wrong where it is. The player is
+    /// told once. (KorvanSqliteRepairs.cpp)
     void SetAsideIfDamaged();
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
     /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that

@@ -10,7 +10,6 @@
 #include "game/Data/RowLists.h"
 #include "host/core/Notices.h"
 #include "host/prefs/DataFolder.h"
-#include "host/prefs/SavedCopy.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -267,7 +266,8 @@ constexpr std::tuple<const char*, const char*, const char*> truthColumns[] = {
 /// Finds the damage that the game would otherwise pass over in silence.
 class DamageFinder {
 public:
-    explicit DamageFinder(KorvanSqlite& examined) : db(examined) {}
+    /// `copy` is the saved game of the set of the last start, or empty when there is none.
+    DamageFinder(KorvanSqlite& examined, std::string copy) : db(examined), copyPath(std::move(copy)) {}
 
     std::vector<Damage> Find() {
         std::vector<Damage> found;
@@ -333,10 +333,10 @@ private:
     }
 
     /// Whether the copy of the last start holds the player's boxer.
-    static bool CopyHasPlayer() {
-        const std::string copy = SavedCopy::PathOf(DataFolder::Path() + "/" + KorvanSqlite::DB_NAME);
+    bool CopyHasPlayer() const {
+        if (copyPath.empty()) return false;
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const int result = sqlite3_open_v2(copyPath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
         if (result != SQLITE_OK) return false;
         sqlite3_stmt* prepared = nullptr;
@@ -347,12 +347,8 @@ private:
     }
 
     KorvanSqlite& db;
+    std::string copyPath;
 };
-
-bool HasCopy() {
-    std::error_code unknown;
-    return std::filesystem::exists(SavedCopy::PathOf(DataFolder::Path() + "/" + KorvanSqlite::DB_NAME), unknown);
-}
 
 /// What the mender would find wrong in the player's own rows, which it mends and then undoes.
 std::vector<std::string> WrongInOwnRows(KorvanSqlite& db) {
@@ -380,19 +376,26 @@ std::string Whys(const std::vector<Damage>& found) {
 
 } // namespace
 
-void KorvanSqlite::SetAsideIfDamaged() {
-    std::vector<Damage> found = DamageFinder(*this).Find();
-    // Rows that the mender would make up for, where the copy of the last start may have the player's own.
-    if (found.empty() && HasCopy()) {
-        for (std::string& wrong : WrongInOwnRows(*this)) found.push_back({std::move(wrong), {}});
+std::optional<std::string> KorvanSqlite::FindDamage(const std::string& file, const std::string& copy) {
+    KorvanSqlite examined(file);
+    if (!examined.OpenFailure().empty())
+        return std::nullopt; // What cannot be opened is refused when the game opens it.
+    std::vector<Damage> found = DamageFinder(examined, copy).Find();
+    // Rows that the mender would make up for, where the set may have the player's own.
+    if (found.empty() && !copy.empty()) {
+        for (std::string& wrong : WrongInOwnRows(examined)) found.push_back({std::move(wrong), {}});
     }
+    if (found.empty()) return std::nullopt;
+    return Whys(found);
+}
+
+void KorvanSqlite::SetAsideIfDamaged() {
+    // With a set of the last start, a damaged file has gone back to it before the game opened it.
+    const std::vector<Damage> found = DamageFinder(*this, "").Find();
     if (found.empty()) return;
     const std::size_t told = Notices::All().size();
-    if (SetAsideAsDamaged(Whys(found))) {
-        found = DamageFinder(*this).Find(); // The copy's.
-    } else if (Notices::All().size() > told) {
-        damagedNotice = Notices::All().back(); // What else is mended in it belongs there too.
-    }
+    SetAsideAsDamaged(Whys(found));
+    if (Notices::All().size() > told) damagedNotice = Notices::All().back(); // What else is mended belongs there too.
     Transact([&] {
         for (const Damage& damage : found) {
             for (const std::string& mend : damage.mends) ExecuteScalar(mend);

@@ -115,6 +115,12 @@ const Case cases[] = {
      {{"a", 1}, {"b", 2}, {"c", "x"s}, {"d", 3}},
      {}},
     {"what follows the object is named", R"({"a": 1} {"b": 2})", {{"a", 1}}, {"what follows the settings"}},
+    // Found by the fuzzer: what a valid file's parser would refuse, or took for its end, is read as it stands.
+    {"a tab within a key or a text is kept", "{\"ne\tw\": \"a\tb\"}", {{"ne\tw", "a\tb"s}}, {}},
+    {"a NUL byte after the object is no end of the file",
+     "{\"a\": 1}\0{\"b\": 2}"s,
+     {{"a", 1}},
+     {"what follows the settings"}},
     {"a byte order mark is passed over", "\xEF\xBB\xBF {\"a\": 1}", {{"a", 1}}, {}},
     {"a key too large is named, shortened",
      R"({")" + std::string(70'000, 'k') + R"(": 1, "after": 2})",

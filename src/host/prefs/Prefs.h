@@ -31,8 +31,9 @@ void DeleteAll();
 
 /// Reads the folder's prefs.db, and once it has read it cleanly keeps a copy of it (see `SavedCopy`). A damaged file is
 /// set aside, its copy takes its place, and the player is told. A prefs.json of an earlier build is carried over into
-/// it once, in one transaction, and then renamed to prefs.json.old: every value that can be read, a truth value as 1 or
-/// 0; of a key given twice, the value that marks more taken. The player is told of what is left out.
+/// it once, in one transaction, and then renamed to prefs.json.old: every pair that can be read, as `ReadEarlierFile`
+/// reads them; one that is no JSON object at all is set aside as prefs.json.damaged. The player is told of what is left
+/// out.
 void Open(const std::string& folder);
 /// The path of prefs.db, for a connection that attaches it.
 const std::string& File();

@@ -207,13 +207,14 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
         {"ALTER TABLE Remaining RENAME COLUMN Count TO Amount", "its table Remaining has no column Count", 500},
         {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'", "the balance of Coins is -5000", 0},
         {"UPDATE Props SET Own = 'maybe' WHERE PropID = 'Gloves_02'", "1 row of table Props says neither", 31},
+        {"DELETE FROM Scene", "its table Scene is empty", 31},
         {"DELETE FROM Player", "the row of your boxer is missing", 31},
         {"DROP TABLE Player", "its table Player is missing", 31},
         // What the game would otherwise mend, as it does without a copy.
         {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "1 count could not be read", 0, true},
         {"UPDATE Player SET Face = 'Face_99'", "your boxer's Face named what the game does not have", 31, true},
         {"UPDATE Boxer SET Locked = 'True'", "every boxer was locked", 31, true},
-        {"DELETE FROM Scene", "table Scene was empty", 31, true},
+
     };
     for (const bool hasCopy : {true, false}) {
         for (const Case& each : cases) {

@@ -195,6 +195,15 @@ TEST_F(EveryKeyJourney, NoKeyTakesThePlayersWayOnAnywhere) {
              WaitForState(GameState::Playing, 10); // The boxers walk in, and the round is announced.
              EXPECT_EQ(RoundManager::GetInstance().CurrentRound(), 1);
          }},
+        {"the final bell of a bout that goes the distance",
+         Bout{.rounds = 1, .roundSeconds = 2},
+         {},
+         [&] { WaitUntil("the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10); },
+         [&] {
+             WaitUntil(
+                 "the result board", [] { return CanPress("btn100"); }, 15);
+             LeaveTheBoard();
+         }},
         {"the knock-out",
          Bout{},
          {},
@@ -233,6 +242,15 @@ TEST_F(EveryKeyJourney, TheDeveloperKeysActWhereSwitchedOnAndOnlyWhileTheBoutIsU
     using enum GameEvent::GameEventType;
     const std::pair<const char*, GameEvent::GameEventType> developerKeys[] = {
         {"R", ClinchSuccess}, {"F", ClinchFailed}, {"W", PlayerClinch}};
+    struct SwitchedOff {
+        ~SwitchedOff() { Dev::keys = false; }
+    } const afterwards;
+    const auto pressedInVain = [&](const char* when) {
+        std::map<GameEvent::GameEventType, int> before;
+        for (const auto& [key, event] : developerKeys) before[event] = TimesPosted(event);
+        for (const auto& [key, event] : developerKeys) game->Key(key);
+        for (const auto& [key, event] : developerKeys) EXPECT_EQ(TimesPosted(event), before[event]) << key << when;
+    };
     for (const bool isSwitchedOn : {false, true}) {
         SCOPED_TRACE(isSwitchedOn ? "switched on" : "off");
         Fight({}, [&] {
@@ -247,13 +265,20 @@ TEST_F(EveryKeyJourney, TheDeveloperKeysActWhereSwitchedOnAndOnlyWhileTheBoutIsU
 
             KnockOpponentOut();
             WaitUntil("the result board", [] { return CanPress("btn100"); });
-            std::map<GameEvent::GameEventType, int> before;
-            for (const auto& [key, event] : developerKeys) before[event] = TimesPosted(event);
-            for (const auto& [key, event] : developerKeys) game->Key(key);
-            for (const auto& [key, event] : developerKeys) EXPECT_EQ(TimesPosted(event), before[event]) << key;
+            pressedInVain(" on the result board");
             LeaveTheBoard();
         });
     }
+    // Between the bell that ends a bout that went the distance and the verdict, the bout is over too.
+    Fight({.rounds = 1, .roundSeconds = 2}, [&] {
+        Dev::keys = true;
+        WaitUntil("the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10);
+        game->Step(1);
+        pressedInVain(" after the bell");
+        EXPECT_FALSE(CanPress("pause01")) << "the fight's buttons have come back";
+        WaitUntil("the result board", [] { return CanPress("btn100"); }, 15);
+        LeaveTheBoard();
+    });
 }
 
 } // namespace

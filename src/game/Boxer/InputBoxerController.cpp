@@ -35,8 +35,8 @@ bool IsTapGameOn() {
 }
 
 /// The bout's keys act only while it is under way. Before the bell, in a pause, a count or a rest and once it is over
-/// there is nothing for them to do, and an end of a clinch posted then brings the fight's buttons back in place of the
-/// panel that the player goes on from.
+/// (from the bell that ends a round, when the boxers are stopped) there is nothing for them to do, and an end of a
+/// clinch posted then brings the fight's buttons back in place of the panel that the player goes on from.
 bool AreKeysOn() {
     return KorvanGameInfo::GetInstance().gameState == GameState::Playing && !IsTapGameOn();
 }
@@ -68,9 +68,9 @@ void InputBoxerController::PunchHighOrLow(Strategy highPunch) {
 /// The keys of the controls' table, and the developer's where they are switched on; one acts in a frame.
 void InputBoxerController::OnUpdate() {
     using Input::KeyWentUp;
-    if (!AreKeysOn()) return;
+    if (!AreKeysOn() || !isEnable) return;
     if (Dev::keys) {
-        if (KeyWentUp("W") && isEnable) return GameEvent::Post(GameEvent::PlayerClinch);
+        if (KeyWentUp("W")) return GameEvent::Post(GameEvent::PlayerClinch);
         if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
         if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);
     }

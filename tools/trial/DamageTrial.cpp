@@ -5,10 +5,10 @@
 #include "game/Data/PrefKeys.h"
 #include "host/core/Files.h"
 #include "host/prefs/Prefs.h"
-#include "host/prefs/SavedCopy.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
+#include "trial/Launch.h"
 #include "trial/Trial.h"
 #include "trial/WrongState.h"
 
@@ -29,12 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.db"};
 constexpr const char *doubleRewards = "Props000/btn101", *gymVip = "Props002/btn101";
-
-void Require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::runtime_error(complaint);
-}
 
 /// While it lasts, no file of this process takes another byte.
 class FullDisk {
@@ -79,12 +74,6 @@ std::string Garbage(std::string bytes) {
     return bytes;
 }
 
-std::vector<std::string> ContentsOf(const std::string& folder) {
-    std::vector<std::string> contents;
-    for (const char* file : savedFiles) contents.push_back(Files::Read(folder + "/" + file).value_or(""));
-    return contents;
-}
-
 /// One case, on a folder of its own.
 class Mishap {
 public:
@@ -108,7 +97,7 @@ public:
         const std::string path = folder.Path() + "/" + file;
         const std::string damaged = damage(Files::Read(path).value());
         Files::Replace(path, damaged);
-        if (!withCopy) fs::remove(SavedCopy::PathOf(path));
+        if (!withCopy) fs::remove_all(SetsOf(folder.Path()));
         Launch([&](Seat& seat) {
             seat.game->Open();
             AwaitNotice(seat, file + " was damaged");

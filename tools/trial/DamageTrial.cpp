@@ -9,6 +9,7 @@
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
 #include "trial/Launch.h"
+#include "trial/StartTrials.h"
 #include "trial/Trial.h"
 #include "trial/WrongState.h"
 
@@ -206,10 +207,19 @@ Trial DeclareDamage(CLI::App& command) {
     const auto sweep = std::make_shared<SweepOptions>(SweepOptions{.atEveryWrite = false});
     command.add_option("--step", sweep->step, "Bytes between the full disks tried with a purchase (default 4096)");
     command.add_flag("--every-write", sweep->atEveryWrite, "Also try a full disk at the end of each write");
+    const auto startStep = std::make_shared<std::int64_t>(0);
+    command.add_option("--start-step", *startStep,
+                       "Bytes between the full disks tried with the starts that restore and copy (default: 16 budgets)");
 
-    return [shots, sweep] {
-        int failures = 0;
+    const auto only = std::make_shared<std::string>();
+    command.add_option("--only", *only, "Run only the cases and sweeps whose names hold this text")->type_name("TEXT");
+
+    return [shots, sweep, startStep, only] {
+        int failures = 0, cases = 0;
+        const auto isChosen = [&](const std::string& name) { return name.find(*only) != std::string::npos; };
         const auto attempt = [&](const std::string& name, const std::function<void(Mishap&)>& befall) {
+            if (!isChosen(name)) return;
+            ++cases;
             try {
                 Mishap mishap(name, *shots);
                 befall(mishap);
@@ -229,7 +239,11 @@ Trial DeclareDamage(CLI::App& command) {
         attempt("read-only folder at the start", &Mishap::RefuseWritesAtStart<ReadOnlyFolder>);
         attempt("read-only folder in play", &Mishap::RefuseWritesInPlay<ReadOnlyFolder>);
         for (const WrongState& wrong : WrongStates()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
-        failures += SweepFullDisk(*sweep);
+        for (const WrongState& wrong : StartFindings()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
+        for (const WrongState& wrong : SetFindings()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
+        fmt::print("{} of {} cases failed\n", failures, cases);
+        if (isChosen("a purchase on a full disk")) failures += SweepFullDisk(*sweep);
+        if (isChosen("starts on a full disk")) failures += SweepStartBudgets(*startStep);
         return failures == 0 ? 0 : 1;
     };
 }

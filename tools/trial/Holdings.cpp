@@ -70,7 +70,7 @@ StoredPrefs ReadStoredPrefs() {
 }
 
 std::string Holdings::ToString() const {
-    return fmt::format("{} {} | {} | bonus day {}", coins, bucks, fmt::join(Goods(), " "), bonusDays);
+    return fmt::format("{} {} | {}", coins, bucks, fmt::join(Goods(), " "));
 }
 
 std::string Holdings::PrefsBeside(const Holdings& other) const {
@@ -104,7 +104,6 @@ Holdings ReadHoldings() {
                 (pref.coefPlayReward > 1) + (pref.coefTrainingCost < 1) + pref.coefTrainingTimes + pref.energyMax,
             .bouts = player->Win + player->Lose,
             .careerBouts = CareerManager(database.GetCareers().front()).NextOpponentIndex(),
-            .bonusDays = Prefs::GetInt("BonusCount", -1),
             .prefs = PrefsText(ReadStoredPrefs())};
 }
 

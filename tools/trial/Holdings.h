@@ -39,8 +39,6 @@ struct Holdings {
     int coins = 0, bucks = 0;
     int items = 0, abilities = 0, rings = 0, boxers = 0, championships = 0, attributes = 0, slots = 0, energy = 0;
     int specialsAtWork = 0, bouts = 0, careerBouts = 0;
-    /// The days of the daily bonus taken: the mark of its claim, which `prefs` leaves out.
-    int bonusDays = 0;
     PrefsText prefs;
 
     auto Goods() const {

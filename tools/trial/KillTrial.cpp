@@ -15,6 +15,7 @@
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/Holdings.h"
+#include "trial/StartTrials.h"
 #include "trial/Trial.h"
 
 #include <CLI/App.hpp>
@@ -207,11 +208,13 @@ bool KillOnce(const Errand& errand, TrialOptions options, Witness& whole, Durati
 
 Trial DeclareKills(CLI::App& command) {
     struct Options : TrialOptions {
-        std::size_t kills = 200;
+        std::size_t kills = 200, startKills = 48;
     };
     const auto options = std::make_shared<Options>();
     command.add_option("--seed", options->seed, "The seed of the game and of the moments (default 1)");
     command.add_option("--count", options->kills, "How many kills, shared among the errands (default 200)");
+    command.add_option("--starts", options->startKills,
+                       "How many kills of starts that restore the copies or make them (default 48)");
 
     return [options] {
         constexpr double latestShare = 1.5;
@@ -231,6 +234,7 @@ Trial DeclareKills(CLI::App& command) {
             fmt::print("{:<16} {}\n", errand.name, outcomes->ToString());
         }
         fmt::print("{} of {} kills did harm\n", failures, options->kills);
+        failures += KillStarts(options->seed, options->startKills);
         return failures == 0 ? 0 : 1;
     };
 }

@@ -208,8 +208,9 @@ Trial DeclareDamage(CLI::App& command) {
     command.add_option("--step", sweep->step, "Bytes between the full disks tried with a purchase (default 4096)");
     command.add_flag("--every-write", sweep->atEveryWrite, "Also try a full disk at the end of each write");
     const auto startStep = std::make_shared<std::int64_t>(0);
-    command.add_option("--start-step", *startStep,
-                       "Bytes between the full disks tried with the starts that restore and copy (default: 16 budgets)");
+    command.add_option(
+        "--start-step", *startStep,
+        "Bytes between the full disks tried with the starts that restore and copy (default: 16 budgets)");
 
     const auto only = std::make_shared<std::string>();
     command.add_option("--only", *only, "Run only the cases and sweeps whose names hold this text")->type_name("TEXT");

@@ -11,9 +11,9 @@
 namespace Zembra::Korvan {
 
 /// Preferences that every launch changes of itself: its date, its count, and what it reckons from the clock.
-inline constexpr std::string_view changedByEveryLaunch[] = {
-    PrefKeys::welecomeback, PrefKeys::energytime, "Zembra.Korvan.Achievements.KorvanAchievement__openTimes",
-    "BonusCount", "BonusTime"};
+inline constexpr std::string_view changedByEveryLaunch[] = {PrefKeys::welecomeback, PrefKeys::energytime,
+                                                            "Zembra.Korvan.Achievements.KorvanAchievement__openTimes",
+                                                            "BonusCount", "BonusTime"};
 
 using StoredPrefs = std::map<std::string, std::string>;
 

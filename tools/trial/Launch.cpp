@@ -51,6 +51,22 @@ std::map<std::string, std::string> EverythingIn(const std::string& folder) {
     return everything;
 }
 
+std::string ChangesBetween(const std::map<std::string, std::string>& before,
+                           const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changes;
+    for (const auto& [name, bytes] : before) {
+        const auto found = after.find(name);
+        if (found == after.end())
+            changes.push_back(name + " gone");
+        else if (found->second != bytes)
+            changes.push_back(name + " changed");
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name)) changes.push_back(name + " made");
+    }
+    return fmt::format("{}", fmt::join(changes, ", "));
+}
+
 std::string SetsOf(const std::string& dataFolder) {
     return dataFolder + "/copies";
 }

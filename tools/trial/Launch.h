@@ -22,6 +22,10 @@ std::vector<std::string> ContentsOf(const std::string& folder);
 /// Every file under the folder, by its path there, with its bytes; a link as "-> target".
 std::map<std::string, std::string> EverythingIn(const std::string& folder);
 
+/// The names of the files that differ between two of `EverythingIn`, or that only one of them has.
+std::string ChangesBetween(const std::map<std::string, std::string>& before,
+                           const std::map<std::string, std::string>& after);
+
 /// The folder of the sets of copies that the game keeps of a data folder (docs/data.md, "When storage fails").
 std::string SetsOf(const std::string& dataFolder);
 

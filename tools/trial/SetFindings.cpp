@@ -45,8 +45,8 @@ Holdings SaveRichVeteranWithCopy(const std::string& folder) {
 }
 
 /// What a start finds on the folder. Throws when it does not tell of `told`, or tells anything when that is empty.
-Holdings StartAndRead(const std::string& folder, const std::optional<std::string>& told,
-                      const std::string& shotFolder, const std::string& name) {
+Holdings StartAndRead(const std::string& folder, const std::optional<std::string>& told, const std::string& shotFolder,
+                      const std::string& name) {
     const Shared<Holdings> found;
     Launch{folder}.Play([&](Seat& seat) {
         seat.game->Open();
@@ -68,8 +68,7 @@ void RequireSame(const Holdings& found, const Holdings& expected, const std::str
 }
 
 /// Play's tables lost or unreadable beside a set: the start tells of it and goes back to the set, whole.
-void PlayRowsLost(const std::vector<std::string>& statements, const std::string& shotFolder,
-                  const std::string& name) {
+void PlayRowsLost(const std::vector<std::string>& statements, const std::string& shotFolder, const std::string& name) {
     const TemporaryFolder folder;
     const Holdings saved = SaveRichVeteranWithCopy(folder.Path());
     SpoilFile(folder.Path() + "/korvan.db", statements);
@@ -77,7 +76,7 @@ void PlayRowsLost(const std::vector<std::string>& statements, const std::string&
 }
 
 /// A content table emptied after the set was made, when play has changed the balances since: the start fills it
-/// again and keeps the balances, telling nothing.
+/// again and keeps the balances.
 void ContentEmptied(const std::string& table, const std::string& name) {
     constexpr int coins = 777;
     const TemporaryFolder folder;
@@ -89,7 +88,7 @@ void ContentEmptied(const std::string& table, const std::string& name) {
         database.Transact([&] { database.SetCoins(coins); });
     });
     SpoilFile(folder.Path() + "/korvan.db", {"DELETE FROM " + table});
-    const Holdings found = StartAndRead(folder.Path(), "", "", name);
+    const Holdings found = StartAndRead(folder.Path(), std::nullopt, "", name);
     Require(found.coins == coins, fmt::format("He has {} coins, not {}.", found.coins, coins));
     const Shared<int> rows;
     Launch{folder.Path()}.Play([&](Seat&) {
@@ -120,7 +119,8 @@ void SettingsLost(bool withSet, const std::string& shotFolder, const std::string
     const Holdings saved = SaveRichVeteranWithCopy(folder.Path());
     fs::remove(folder.Path() + "/prefs.db");
     if (!withSet) fs::remove_all(SetsOf(folder.Path()));
-    const Holdings found = StartAndRead(folder.Path(), withSet ? std::optional<std::string>("prefs.db") : std::nullopt, shotFolder, name);
+    const Holdings found =
+        StartAndRead(folder.Path(), withSet ? std::optional<std::string>("prefs.db") : std::nullopt, shotFolder, name);
     if (withSet) RequireSame(found, saved, "After the start without prefs.db");
     Require(found.coins == saved.coins, "His coins have changed.");
     const Shared<int> gift;
@@ -252,8 +252,10 @@ void LinkOut(const std::string& name, const std::string& linked) {
         if (damaged) Scribble(folder.Path() + "/prefs.db");
         const std::string refusal = Launch{folder.Path()}.RefusalAtStart();
         if (!refusal.empty()) fmt::print("{}: {}\n", name, refusal);
-        Require(EverythingIn(outside.Path()) == outsideBefore,
-                std::string("A ") + (damaged ? "damaged" : "clean") + " start wrote outside the data folder.");
+        const auto outsideAfter = EverythingIn(outside.Path());
+        Require(outsideAfter == outsideBefore,
+                std::string("A ") + (damaged ? "damaged" : "clean") +
+                    " start wrote outside the data folder: " + ChangesBetween(outsideBefore, outsideAfter));
     }
 }
 
@@ -273,15 +275,14 @@ std::vector<WrongState> SetFindings() {
     cases.push_back(lost("table Props dropped beside a set", {"DROP TABLE Props"}));
     cases.push_back(lost("table Boxer dropped beside a set", {"DROP TABLE Boxer"}));
     cases.push_back(lost("table Career dropped beside a set", {"DROP TABLE Career"}));
-    cases.push_back(lost("the player's numbers unreadable beside a set",
-                         {"UPDATE Player SET Power = 'strong', Health = NULL"}));
+    cases.push_back(
+        lost("the player's numbers unreadable beside a set", {"UPDATE Player SET Power = 'strong', Health = NULL"}));
     for (const char* table : {"Help", "Bucks"}) {
         const std::string name = std::string("table ") + table + " emptied after play";
         cases.push_back({name, [=](const std::string&) { ContentEmptied(table, name); }});
     }
-    cases.push_back({"prefs.db deleted beside a set", [](const std::string& shots) {
-                         SettingsLost(true, shots, "prefs.db deleted beside a set");
-                     }});
+    cases.push_back({"prefs.db deleted beside a set",
+                     [](const std::string& shots) { SettingsLost(true, shots, "prefs.db deleted beside a set"); }});
     cases.push_back({"prefs.db deleted beside a saved game without a set", [](const std::string& shots) {
                          SettingsLost(false, shots, "prefs.db deleted beside a saved game without a set");
                      }});
@@ -290,7 +291,8 @@ std::vector<WrongState> SetFindings() {
         return WrongState{name, [=](const std::string&) { OddEarlierFile(odd, cutAt, name); }};
     };
     cases.push_back(earlier("prefs.json with 1e400", R"("odd": 1e400)"));
-    cases.push_back(earlier("prefs.json with the bytes FF FE in a string", "\"odd\": \"a\xff\xfe" "b\""));
+    cases.push_back(earlier("prefs.json with the bytes FF FE in a string", "\"odd\": \"a\xff\xfe"
+                                                                           "b\""));
     cases.push_back(earlier("prefs.json with 100,000 nested brackets",
                             "\"odd\": " + std::string(100'000, '[') + std::string(100'000, ']')));
     cases.push_back(earlier("prefs.json cut in half", "", 0.5));

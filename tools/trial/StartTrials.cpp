@@ -199,8 +199,8 @@ public:
                        std::chrono::duration<double, std::milli>(span).count());
         }
         constexpr double latestShare = 1.1;
-        const auto delay = std::chrono::duration_cast<Duration>(
-            span * std::uniform_real_distribution<double>(0, latestShare)(dice));
+        const auto delay =
+            std::chrono::duration_cast<Duration>(span * std::uniform_real_distribution<double>(0, latestShare)(dice));
 
         const std::map<std::string, std::string> before = EverythingIn(folder.Path());
         const Shared<bool> menuShown;
@@ -224,8 +224,8 @@ public:
             if (told) outcomes.Add("told");
             return true;
         } catch (const std::exception& error) {
-            fmt::print("FAILED: {}, {}, {}, killed after {:.1f} ms: {}\n", NameOf(kind), claims[claim].name,
-                       harm.name, std::chrono::duration<double, std::milli>(delay).count(), error.what());
+            fmt::print("FAILED: {}, {}, {}, killed after {:.1f} ms: {}\n", NameOf(kind), claims[claim].name, harm.name,
+                       std::chrono::duration<double, std::milli>(delay).count(), error.what());
             return false;
         }
     }
@@ -269,7 +269,8 @@ std::vector<std::string> WrittenAround(const std::map<std::string, std::string>&
     for (const auto& [name, bytes] : before) known.insert(bytes);
     std::vector<std::string> around;
     for (const auto& [name, bytes] : after) {
-        if (!bytes.empty() && !known.contains(bytes)) around.push_back(fmt::format("{} ({} bytes)", name, bytes.size()));
+        if (!bytes.empty() && !known.contains(bytes))
+            around.push_back(fmt::format("{} ({} bytes)", name, bytes.size()));
     }
     return around;
 }
@@ -352,16 +353,17 @@ void MixedSet(const std::string& name) {
 
 std::vector<WrongState> StartFindings() {
     const auto restore = [](std::string name, const Claim& claim, const Harm& harm) {
-        return WrongState{name, [=, &claim, &harm](const std::string& shots) { RestoreOnce(claim, harm, shots, name); }};
+        return WrongState{name,
+                          [=, &claim, &harm](const std::string& shots) { RestoreOnce(claim, harm, shots, name); }};
     };
-    std::vector<WrongState> cases = {
-        restore("the daily bonus, then prefs.db scribbled", claims[0], harms[0]),
-        restore("three specials, then korvan.db scribbled", claims[1], harms[1]),
-        {"a newer set that disagrees with its list", [](const std::string&) {
-             MixedSet("a newer set that disagrees with its list");
-         }}};
+    std::vector<WrongState> cases = {restore("the daily bonus, then prefs.db scribbled", claims[0], harms[0]),
+                                     restore("three specials, then korvan.db scribbled", claims[1], harms[1]),
+                                     {"a newer set that disagrees with its list", [](const std::string&) {
+                                          MixedSet("a newer set that disagrees with its list");
+                                      }}};
     for (const Harm& harm : harms) {
-        if (std::string(harm.name).ends_with("of 0 bytes")) cases.push_back(restore("the daily bonus, then " + std::string(harm.name), claims[0], harm));
+        if (std::string(harm.name).ends_with("of 0 bytes"))
+            cases.push_back(restore("the daily bonus, then " + std::string(harm.name), claims[0], harm));
     }
     return cases;
 }
@@ -431,8 +433,8 @@ int SweepStartBudgets(std::int64_t step) {
                 ++failures;
             }
         }
-        fmt::print("{} on a full disk: {} writes {} bytes; {} budgets, {}\n", NameOf(kind), harm.name, written,
-                   budgets, outcomes.ToString());
+        fmt::print("{} on a full disk: {} writes {} bytes; {} budgets, {}\n", NameOf(kind), harm.name, written, budgets,
+                   outcomes.ToString());
     }
     return failures;
 }

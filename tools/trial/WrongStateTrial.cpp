@@ -72,7 +72,8 @@ void UnopenableFile(const std::string& file, const std::function<void(const std:
     spoil(path);
     const auto before = EverythingIn(folder.Path());
     RequireRefusal({folder.Path(), {}, withoutPrivileges}, file, name);
-    Require(EverythingIn(folder.Path()) == before, "The saved files or their copies have changed.");
+    const auto after = EverythingIn(folder.Path());
+    Require(after == before, "The saved files or their copies have changed: " + ChangesBetween(before, after));
 }
 
 /// Changes rows with SQL of its own, which the game then meets at its next start.

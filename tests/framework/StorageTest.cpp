@@ -332,30 +332,6 @@ TEST_F(Storage, ADamagedFileIsSetAsideAsItIsAndThePlayerIsTold) {
     }
 }
 
-TEST_F(Storage, ADamagedFileGivesWayToTheLastGoodCopy) {
-    Seed(ManyLines(3));
-    orm.KeepCopy();
-    orm.DeleteAll<Entry>(); // Changed since the copy, and lost with the file.
-    const std::string copy = Files::Read(file + ".good").value();
-
-    Files::Replace(file, std::string(5000, 'x'));
-    Reopen();
-    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("goes on from its copy of the last start")));
-    EXPECT_EQ(Entries().size(), 3U);
-    EXPECT_EQ(Files::Read(file + ".damaged"), std::string(5000, 'x'));
-
-    Notices::Clear();
-    Files::Replace(file, "x");
-    Files::Replace(file + ".good", "y"); // Damaged too.
-    Reopen();
-    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("from its copy"), HasSubstr("copy of test.db was damaged too")));
-    orm.CreateTable<Entry>();
-    EXPECT_THAT(Entries(), IsEmpty());
-    EXPECT_EQ(Files::Read(file + ".2.damaged"), "x");
-    EXPECT_EQ(Files::Read(file + ".3.damaged"), "y");
-    EXPECT_NE(copy, "y");
-}
-
 TEST_F(Storage, ValuesBoundToAStatementStayValues) {
     sql.Execute("CREATE TABLE T (Key TEXT, Value)");
     const std::string key("it's\0; DROP TABLE T; --", 24);

@@ -4,6 +4,7 @@
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -138,7 +139,7 @@ TEST_F(GameDatabase, RowsThatCannotBeReadAreKeptAsideAndMendedAtTheNextStart) {
           "UPDATE Player SET Face = 'Face_99', Skill2 = 'Skill_99', Belt = ''"}) {
         Db().ExecuteScalar(wrong);
     }
-    Restart([&] { std::filesystem::remove(dataFolder.Path() + "/korvan.db.good"); });
+    Restart([&] { std::filesystem::remove_all(SavedSet::FolderOf(dataFolder.Path())); });
 
     EXPECT_EQ(Db().GetCoins(), 0);
     EXPECT_EQ(Db().GetBucks(), 40);
@@ -201,7 +202,7 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
             Db().SetCoins(31);
             Db().ExecuteScalar(each.damage);
             Restart([&] {
-                if (!hasCopy) std::filesystem::remove(dataFolder.Path() + "/korvan.db.good");
+                if (!hasCopy) std::filesystem::remove_all(SavedSet::FolderOf(dataFolder.Path()));
             });
             Db();
 
@@ -228,7 +229,7 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
 TEST_F(GameDatabase, WithoutACopyTheDamageAndTheRowsMendedWithItAreToldInOneNotice) {
     Restart(); // Which has played it.
     for (const char* wrong : {"DROP TABLE Remaining", "UPDATE Boxer SET Locked = 'True'"}) Db().ExecuteScalar(wrong);
-    Restart([&] { std::filesystem::remove(dataFolder.Path() + "/korvan.db.good"); });
+    Restart([&] { std::filesystem::remove_all(SavedSet::FolderOf(dataFolder.Path())); });
     Db();
     EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("its table Remaining is missing"),
                                                   HasSubstr("every boxer was locked"), HasSubstr("is free again"))));
@@ -236,7 +237,7 @@ TEST_F(GameDatabase, WithoutACopyTheDamageAndTheRowsMendedWithItAreToldInOneNoti
 }
 
 // A claim since that start has its coins in the one file and the mark that it was taken in the other.
-TEST_F(GameDatabase, WhenTheSettingsGoBackToTheirCopySoDoesTheSavedGame) {
+TEST_F(GameDatabase, WhenTheSettingsGoBackToTheSetOfTheLastStartSoDoesTheSavedGame) {
     Db().SetCoins(30);
     Restart(); // Which reads both cleanly, and keeps their copies.
     Db().SetCoins(31);
@@ -246,7 +247,7 @@ TEST_F(GameDatabase, WhenTheSettingsGoBackToTheirCopySoDoesTheSavedGame) {
     Db();
     EXPECT_EQ(Db().GetCoins(), 30);
     EXPECT_FALSE(Prefs::Has("taken"));
-    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("prefs.db was damaged"), HasSubstr("korvan.db goes back")));
+    EXPECT_THAT(Notices::All(), ElementsAre(AllOf(HasSubstr("prefs.db was damaged"), HasSubstr("korvan.db.newer"))));
     EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.newer"));
 }
 

@@ -5,6 +5,7 @@
 #include "game/Platform/Platform.h"
 #include "host/activity/Activity.h"
 #include "host/core/Files.h"
+#include "host/prefs/SavedSet.h"
 #include "host/scene/Template.h"
 #include "support/SceneChange.h"
 
@@ -89,7 +90,7 @@ TEST_F(Services, SettingsBegunAnewBesideANamedBoxerKeepHisLessonsDoneAndHisGiftT
     KorvanSqlite::GetInstance().ChangePlayer([](const std::shared_ptr<Player>& player) { player->Name = "Named"; });
     Restart([&] {
         Files::Replace(dataFolder.Path() + "/prefs.db", std::string(4096, 'x'));
-        std::filesystem::remove(dataFolder.Path() + "/prefs.db.good");
+        std::filesystem::remove_all(SavedSet::FolderOf(dataFolder.Path()));
     });
     Launch();
     for (const char* mark : marks) EXPECT_EQ(Prefs::GetInt(mark), 1) << mark;

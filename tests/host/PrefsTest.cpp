@@ -1,4 +1,5 @@
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
@@ -17,6 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
 
 class PrefsTest : public EngineTest {
 protected:
@@ -151,7 +153,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     for (const auto& [garbage, kept] : cases) {
         Restart([&] {
             fs::remove(file);
-            fs::remove(file + ".good");
+            fs::remove_all(SavedSet::FolderOf(dataFolder.Path()));
             Files::Replace(kept.starts_with("prefs.json") ? earlier : file, garbage);
         });
         EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr(kept))) << kept;
@@ -279,6 +281,23 @@ TEST_F(PrefsTest, AJoinedTransactionIsKnownToHaveReachedTheDiskByItsMark) {
 
 TEST_F(PrefsTest, ADataFolderHasOneOwner) {
     EXPECT_THROW(DataFolder{dataFolder.Path()}, std::runtime_error);
+}
+
+// Nothing could be stored, and a payment of this run would be lost with the run.
+TEST_F(PrefsTest, ASettingsFileThatIsNoFileRefusesTheStartAndNamesIt) {
+    const std::function<void()> spoilers[] = {
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_symlink(InFolder("gone/prefs.db"), file); },
+    };
+    for (const auto& spoil : spoilers) {
+        engine.reset();
+        fs::remove_all(file);
+        spoil();
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("prefs.db is")));
+        EXPECT_FALSE(fs::exists(InFolder("gone"))) << "nothing is made where the link leads";
+    }
+    fs::remove_all(file);
+    Restart();
 }
 
 } // namespace

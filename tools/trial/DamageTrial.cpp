@@ -5,6 +5,7 @@
 #include "game/Data/PrefKeys.h"
 #include "host/core/Files.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
@@ -98,7 +99,7 @@ public:
         const std::string path = folder.Path() + "/" + file;
         const std::string damaged = damage(Files::Read(path).value());
         Files::Replace(path, damaged);
-        if (!withCopy) fs::remove_all(SetsOf(folder.Path()));
+        if (!withCopy) fs::remove_all(SavedSet::FolderOf(folder.Path()));
         Launch([&](Seat& seat) {
             seat.game->Open();
             AwaitNotice(seat, file + " was damaged");

@@ -67,10 +67,6 @@ std::string ChangesBetween(const std::map<std::string, std::string>& before,
     return fmt::format("{}", fmt::join(changes, ", "));
 }
 
-std::string SetsOf(const std::string& dataFolder) {
-    return dataFolder + "/copies";
-}
-
 void CopyFolder(const std::string& from, const std::string& to) {
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }

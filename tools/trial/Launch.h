@@ -26,9 +26,6 @@ std::map<std::string, std::string> EverythingIn(const std::string& folder);
 std::string ChangesBetween(const std::map<std::string, std::string>& before,
                            const std::map<std::string, std::string>& after);
 
-/// The folder of the sets of copies that the game keeps of a data folder (docs/data.md, "When storage fails").
-std::string SetsOf(const std::string& dataFolder);
-
 /// Copies a data folder, with its sets, into another that exists.
 void CopyFolder(const std::string& from, const std::string& to);
 

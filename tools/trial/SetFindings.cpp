@@ -6,6 +6,7 @@
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 #include "host/reflect/Json.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
@@ -118,7 +119,7 @@ void SettingsLost(bool withSet, const std::string& shotFolder, const std::string
     const TemporaryFolder folder;
     const Holdings saved = SaveRichVeteranWithCopy(folder.Path());
     fs::remove(folder.Path() + "/prefs.db");
-    if (!withSet) fs::remove_all(SetsOf(folder.Path()));
+    if (!withSet) fs::remove_all(SavedSet::FolderOf(folder.Path()));
     const Holdings found =
         StartAndRead(folder.Path(), withSet ? std::optional<std::string>("prefs.db") : std::nullopt, shotFolder, name);
     if (withSet) RequireSame(found, saved, "After the start without prefs.db");
@@ -201,7 +202,7 @@ void OddEarlierFile(const std::string& odd, double cutAt, const std::string& nam
     text += "}";
     const std::size_t kept = static_cast<std::size_t>(static_cast<double>(text.size()) * cutAt);
     fs::remove(folder.Path() + "/prefs.db");
-    fs::remove_all(SetsOf(folder.Path())); // As an earlier build had none.
+    fs::remove_all(SavedSet::FolderOf(folder.Path())); // As an earlier build had none.
     Files::Replace(folder.Path() + "/prefs.json", text.substr(0, kept));
 
     Launch{folder.Path()}.Play([&](Seat& seat) {
@@ -235,16 +236,16 @@ void LinkOut(const std::string& name, const std::string& linked) {
     Files::Replace(target, "not the game's");
     std::string link = folder.Path() + "/" + linked;
     if (linked == "copies") {
-        fs::remove_all(SetsOf(folder.Path()));
+        fs::remove_all(SavedSet::FolderOf(folder.Path()));
     } else if (linked.starts_with("copies/")) {
         int newest = -1;
-        for (const fs::directory_entry& set : fs::directory_iterator(SetsOf(folder.Path()))) {
+        for (const fs::directory_entry& set : fs::directory_iterator(SavedSet::FolderOf(folder.Path()))) {
             const std::string number = set.path().filename().string();
             if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
                 newest = std::max(newest, std::stoi(number));
         }
         Require(newest >= 0, "The start made no set.");
-        link = SetsOf(folder.Path()) + "/" + std::to_string(newest + 1) + ".new";
+        link = SavedSet::FolderOf(folder.Path()) + "/" + std::to_string(newest + 1) + ".new";
     }
     fs::create_symlink(linked.starts_with("copies/") ? outside.Path() : target, link);
     const auto outsideBefore = EverythingIn(outside.Path());

@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Notices.h"
 #include "host/core/Refusal.h"
+#include "host/prefs/SavedSet.h"
 #include "players/Census.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
@@ -312,8 +313,8 @@ void RestoreOnce(const Claim& claim, const Harm& harm, const std::string& shotFo
 /// The generations of the sets in a data folder, oldest first.
 std::vector<int> GenerationsIn(const std::string& folder) {
     std::vector<int> generations;
-    if (!fs::is_directory(SetsOf(folder))) return generations;
-    for (const fs::directory_entry& set : fs::directory_iterator(SetsOf(folder))) {
+    if (!fs::is_directory(SavedSet::FolderOf(folder))) return generations;
+    for (const fs::directory_entry& set : fs::directory_iterator(SavedSet::FolderOf(folder))) {
         const std::string number = set.path().filename().string();
         if (std::ranges::all_of(number, [](char each) { return std::isdigit(static_cast<unsigned char>(each)); }))
             generations.push_back(std::stoi(number));
@@ -323,7 +324,7 @@ std::vector<int> GenerationsIn(const std::string& folder) {
 }
 
 std::string SetFolder(const std::string& folder, int generation) {
-    return SetsOf(folder) + "/" + std::to_string(generation);
+    return SavedSet::FolderOf(folder) + "/" + std::to_string(generation);
 }
 
 /// A newer set whose korvan.db is an earlier start's, as a start that stopped between two copies could leave if its

@@ -8,6 +8,7 @@
 #include "host/core/Notices.h"
 #include "host/core/Refusal.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 #include "host/reflect/Json.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
@@ -57,7 +58,7 @@ void MakeEarlierFile(const std::string& folder, const std::string& odd) {
         }
     }
     fs::remove(file);
-    fs::remove_all(SetsOf(folder)); // As an earlier build had none.
+    fs::remove_all(SavedSet::FolderOf(folder));
     Files::Replace(folder + "/prefs.json", "{" + members + odd + "}");
 }
 
@@ -90,7 +91,7 @@ void WrongRows(const std::vector<std::string>& statements, const std::string& to
     const TemporaryFolder folder;
     SaveVeteran(folder.Path());
     Spoil(folder.Path(), statements);
-    fs::remove_all(SetsOf(folder.Path()));
+    fs::remove_all(SavedSet::FolderOf(folder.Path()));
     Launch{folder.Path()}.Play([&](Seat& seat) {
         seat.game->Open();
         seat.WaitUntil("a notice", [&] { return Seat::TextOf("overlay").find(told) != std::string::npos; });
@@ -114,7 +115,7 @@ void DamagedWithinItsFormat(const std::string& file, const std::vector<std::stri
     const int coins = SaveVeteranWithCopy(folder.Path());
     const std::string path = folder.Path() + "/" + file;
     SpoilFile(path, statements);
-    if (!withCopy) fs::remove_all(SetsOf(folder.Path()));
+    if (!withCopy) fs::remove_all(SavedSet::FolderOf(folder.Path()));
     Launch{folder.Path()}.Play([&](Seat& seat) {
         seat.game->Open();
         const std::string next = withCopy ? "goes on from its copy of the last start" : "is mended";

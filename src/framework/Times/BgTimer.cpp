@@ -2,12 +2,15 @@
 
 #include "framework/Datas/Sqlites/Orm/Attributes/Attributes.h"
 #include "framework/Events/EventManager.h"
+#include "host/prefs/SavedSet.h"
 
 #include <algorithm>
 
 namespace Zembra {
 namespace {
 const Registered<BgTimer> registered;
+/// Its entries say when the next claim may be had, so they go back with the claims.
+const bool isMember = (SavedSet::Member("BgTimer.db"), true);
 }
 
 void BgTimer::BgTimerItem::Describe(Fields& fields) {
@@ -20,7 +23,6 @@ void BgTimer::OnBecomeInstance() {
     if (!orm->RefuseUnlessOpen()) return;
     if (!orm->IsTableExist<BgTimerItem>()) orm->CreateTable<BgTimerItem>();
     bgTimerItems = orm->SelectAll<BgTimerItem>();
-    orm->KeepCopy();
 }
 
 void BgTimer::Add(const BgTimerItem& item) {

@@ -5,10 +5,13 @@
 #include "host/core/Scoped.h"
 #include "host/prefs/DataFolder.h"
 #include "host/prefs/Prefs.h"
-#include "host/prefs/SavedCopy.h"
+#include "host/prefs/SavedSet.h"
 
 namespace Zembra::Korvan {
 namespace {
+
+/// Goes back to the set of the last start with the settings and the timers, with which its claims are kept.
+const bool isMember = (SavedSet::Member(KorvanSqlite::DB_NAME, KorvanSqlite::FindDamage), true);
 
 constexpr const char* shopSpecialType = "5_Shop-Special";
 constexpr const char* customizationType = "1_Customization";
@@ -48,7 +51,6 @@ void KorvanSqlite::Init() {
         Seed();
         if (!IsTableExist<Player>()) CreateTable<Player>();
         MendStoredRows();
-        KeepCopy();
     } catch (const SqliteException& error) {
         Dev::Log::E(error.what());
     }

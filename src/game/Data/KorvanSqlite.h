@@ -169,8 +169,8 @@ private:
 
     void Init() override;
     /// Without a set of the last start to go back to: finds what SQLite finds sound but is damage all the same (see
-    /// `FindDamage`), keeps the file aside as damaged files are, and mends what is wrong where it is. The player is told
-    /// once. (KorvanSqliteRepairs.cpp)
+    /// `FindDamage`), keeps the file aside as damaged files are, and mends what is wrong where it is. The player is
+    /// told once. (KorvanSqliteRepairs.cpp)
     void SetAsideIfDamaged();
     /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
     /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that

@@ -10,7 +10,6 @@
 #include "game/Data/RowLists.h"
 #include "host/core/Notices.h"
 #include "host/prefs/DataFolder.h"
-#include "host/prefs/SavedCopy.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -379,7 +378,8 @@ std::string Whys(const std::vector<Damage>& found) {
 
 std::optional<std::string> KorvanSqlite::FindDamage(const std::string& file, const std::string& copy) {
     KorvanSqlite examined(file);
-    if (!examined.OpenFailure().empty()) return std::nullopt; // What cannot be opened is refused when the game opens it.
+    if (!examined.OpenFailure().empty())
+        return std::nullopt; // What cannot be opened is refused when the game opens it.
     std::vector<Damage> found = DamageFinder(examined, copy).Find();
     // Rows that the mender would make up for, where the set may have the player's own.
     if (found.empty() && !copy.empty()) {

@@ -13,6 +13,7 @@
 #include "host/core/Screen.h"
 #include "host/physics/Physics.h"
 #include "host/prefs/Prefs.h"
+#include "host/prefs/SavedSet.h"
 #include "host/resources/Resources.h"
 #include "host/scene/SceneLoader.h"
 #include "host/scene/World.h"
@@ -56,6 +57,8 @@ Engine::Engine(const EngineOptions& options) : dataFolder(options.dataFolder), s
     // These three are made first so that they go last: whatever shuts down may still use them.
     World::Current();
     Resources::SetRoots(roots);
+    // Before anything reads the saved files: a damaged one goes back to the set of the last start with the others.
+    SavedSet::Start(DataFolder::Path());
     Prefs::Open(DataFolder::Path());
     AtShutdown(CommitUnlessRefused);
     Interface::Install();

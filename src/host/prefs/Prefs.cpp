@@ -4,7 +4,8 @@
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
 #include "host/core/Scoped.h"
-#include "host/prefs/SavedCopy.h"
+#include "host/prefs/DamagedFile.h"
+#include "host/prefs/SavedSet.h"
 #include "host/reflect/Json.h"
 
 #include <fmt/format.h>
@@ -57,7 +58,6 @@ struct Store {
     int joined = 0;                ///< How many `Joined` last.
     bool isUnread = false;         ///< The file holds what could not be read, which no write may replace.
     bool isBloated = false;        ///< The file held values too large to be kept, whose pages it still has.
-    bool isFromCopy = false;       ///< The file was damaged, and its copy has taken its place.
 
     bool HasPending() const { return isCleared || !pending.empty(); }
 };
@@ -211,6 +211,40 @@ std::set<std::string> ColumnsOf(Store& store, const std::string& table) {
     return columns;
 }
 
+int VersionOf(Store& store) {
+    int version = 0;
+    Query(store, {"PRAGMA user_version"}, [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
+    return version;
+}
+
+/// What is wrong with the table of a file that SQLite finds sound; nothing when it is right or not there yet.
+std::optional<std::string> WhatIsWrong(Store& store, int version) {
+    const std::set<std::string> columns = ColumnsOf(store, "Prefs");
+    // Every commit makes the table, and a file of this version has had one.
+    if (columns.empty())
+        return version >= currentVersion ? std::optional<std::string>("its table Prefs is missing") : std::nullopt;
+    for (const char* needed : {"Key", "Value"}) {
+        if (!columns.contains(needed)) return fmt::format("its table Prefs has no column {}", needed);
+    }
+    return std::nullopt;
+}
+
+/// The judge of the set of the last start: the same, on a file that the store has not opened.
+std::optional<std::string> Judge(const std::string& file, const std::string&) {
+    Store examined{.file = file};
+    try {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        examined.database.reset(opened);
+        if (result != SQLITE_OK) return std::nullopt; // Refused when the store opens it.
+        return WhatIsWrong(examined, VersionOf(examined));
+    } catch (const StorageError&) {
+        return std::nullopt; // Nor is what cannot be read now the judge's to tell.
+    }
+}
+
+const bool isMember = (SavedSet::Member(fileName, Judge), true);
+
 /// Opens the file and reads it. Answers its version: 0 while it holds nothing yet. A value too large to be kept is left
 /// out, and deleted at the next commit.
 int Load(Store& store) {
@@ -223,20 +257,11 @@ int Load(Store& store) {
           [&](sqlite3_stmt* row) { isSound = isSound && ValueOf(row, 0) == Value(std::string("ok")); });
     if (!isSound) throw StorageError(std::string(fileName) + " is damaged", SQLITE_CORRUPT);
 
-    int version = 0;
-    Query(store, {"PRAGMA user_version"}, [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
-    const std::set<std::string> columns = ColumnsOf(store, "Prefs");
-    if (columns.empty() && version >= currentVersion) {
-        // Every commit makes the table, and a file of this version has had one.
-        const std::string why = "its table Prefs is missing";
-        throw StorageError(std::string(fileName) + " is damaged: " + why, SQLITE_CORRUPT, why);
+    const int version = VersionOf(store);
+    if (const std::optional<std::string> why = WhatIsWrong(store, version)) {
+        throw StorageError(std::string(fileName) + " is damaged: " + *why, SQLITE_CORRUPT, *why);
     }
-    if (columns.empty()) return 0;
-    for (const char* needed : {"Key", "Value"}) {
-        if (columns.contains(needed)) continue;
-        const std::string why = fmt::format("its table Prefs has no column {}", needed);
-        throw StorageError(std::string(fileName) + " is damaged: " + why, SQLITE_CORRUPT, why);
-    }
+    if (ColumnsOf(store, "Prefs").empty()) return 0;
 
     std::vector<std::string> tooLarge;
     Query(store, {"SELECT Key, Value FROM Prefs"}, [&](sqlite3_stmt* row) {
@@ -394,8 +419,16 @@ void Open(const std::string& folder) {
     store.file = folder + "/" + fileName;
     int version = 0;
     bool isClean = true;
+    std::error_code unknown;
+    const auto status = std::filesystem::symlink_status(store.file, unknown);
+    const bool isLink = std::filesystem::is_symlink(status);
+    if (isLink ? !std::filesystem::exists(store.file, unknown)
+               : std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error(fmt::format("the settings in {} cannot be opened: {} is {}", folder, fileName,
+                                             isLink ? "a link to nothing" : "not a file"));
+    }
     try {
-        store.isFromCopy = SavedCopy::Open(store.file, [&]() -> std::optional<std::string> {
+        DamagedFile::Open(store.file, [&]() -> std::optional<std::string> {
             try {
                 version = Load(store);
                 return std::nullopt;
@@ -409,7 +442,6 @@ void Open(const std::string& folder) {
     } catch (const std::exception& error) {
         store.database.reset();
         isClean = false;
-        std::error_code unknown;
         store.isUnread = std::filesystem::exists(store.file, unknown) || unknown;
         Notices::Tell(std::string("Your settings cannot be saved: ") + error.what());
     }
@@ -428,9 +460,8 @@ void Open(const std::string& folder) {
     }
     Commit();
     if (!isClean || !store.database || store.HasPending()) return;
-    // Gives back the pages of what was left out, which the copy would otherwise take too.
+    // Gives back the pages of what was left out, which the next set of copies would otherwise take too.
     if (store.isBloated) sqlite3_exec(store.database.get(), "VACUUM", nullptr, nullptr, nullptr);
-    SavedCopy::Keep(store.database.get(), store.file);
 }
 
 const std::string& File() {
@@ -439,10 +470,6 @@ const std::string& File() {
 
 bool IsUnread() {
     return TheStore().isUnread;
-}
-
-bool IsFromCopy() {
-    return TheStore().isFromCopy;
 }
 
 void Commit() {

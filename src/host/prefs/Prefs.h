@@ -29,8 +29,10 @@ Kind KindOf(const std::string& key);
 void Delete(const std::string& key);
 void DeleteAll();
 
-/// Reads the folder's prefs.db, and once it has read it cleanly keeps a copy of it (see `SavedCopy`). A damaged file is
-/// set aside, its copy takes its place, and the player is told. A prefs.json of an earlier build is carried over into
+/// Reads the folder's prefs.db. Where there is a set of the last start, a damaged file has gone back to it already (see
+/// `SavedSet`); otherwise a damaged file is set aside, a new one begins, and the player is told. Throws
+/// `std::runtime_error`, naming the file, when prefs.db is there but is no file (a folder, a link to nothing): nothing
+/// could be stored. A prefs.json of an earlier build is carried over into
 /// it once, in one transaction, and then renamed to prefs.json.old: every value that can be read, a truth value as 1 or
 /// 0; of a key given twice, the value that marks more taken. The player is told of what is left out.
 void Open(const std::string& folder);
@@ -39,8 +41,6 @@ const std::string& File();
 /// Whether prefs.db is there but could not be read when it was opened. Then this run writes nothing to it, which would
 /// replace what the player has stored with what this run has made of nothing, and nothing may be paid.
 bool IsUnread();
-/// Whether prefs.db was damaged when it was opened, and its copy of the last start has taken its place.
-bool IsFromCopy();
 /// Writes what has changed. When that fails the old values stay on the disk, the player is told, and the next commit
 /// tries again.
 void Commit();

@@ -2,7 +2,7 @@
 
 #include "host/core/Files.h"
 #include "host/core/Notices.h"
-#include "host/prefs/SavedCopy.h"
+#include "host/prefs/DamagedFile.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -68,7 +68,7 @@ bool SqliteDataReader::Step() {
 
 SqliteConnection::SqliteConnection(std::string path) : file(std::move(path)), database(nullptr, sqlite3_close_v2) {
     try {
-        SavedCopy::Open(file, [&]() -> std::optional<std::string> {
+        DamagedFile::Open(file, [&]() -> std::optional<std::string> {
             try {
                 Open();
                 return std::nullopt;
@@ -82,10 +82,6 @@ SqliteConnection::SqliteConnection(std::string path) : file(std::move(path)), da
         Notices::Tell(FileName() + " is damaged and cannot be moved away, so your progress cannot be saved.");
         throw SqliteException(error.what(), SQLITE_CORRUPT);
     }
-}
-
-void SqliteConnection::KeepCopy() const {
-    SavedCopy::Keep(database.get(), file);
 }
 
 void SqliteConnection::Open() {

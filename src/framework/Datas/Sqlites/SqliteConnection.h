@@ -56,13 +56,11 @@ private:
 /// An open database file. Every failure is thrown as a `SqliteException`; the player is told of those of the file.
 class SqliteConnection {
 public:
-    /// Creates a missing file. A damaged one is set aside, never overwritten, and its last good copy takes its place,
-    /// or a new one when there is none (see `SavedCopy`).
+    /// Creates a missing file. A damaged one is set aside, never overwritten, and a new one begins (see `DamagedFile`;
+    /// where there is a set of the last start, a damaged file has gone back to it before the game opens it).
     explicit SqliteConnection(std::string path);
 
     const std::string& Path() const { return file; }
-    /// Makes the last good copy of the file, once it has been read cleanly.
-    void KeepCopy() const;
 
     /// Runs `work` so that all of its statements take effect, or none when it throws. It may be nested. The files
     /// attached take part: their changes are committed together with the main file's, or not at all.

@@ -3,8 +3,8 @@
 #include "framework/CS/Invariant.h"
 #include "framework/Devs/Dev.h"
 #include "host/core/Notices.h"
+#include "host/prefs/DamagedFile.h"
 #include "host/prefs/DataFolder.h"
-#include "host/prefs/SavedCopy.h"
 
 #include <fmt/format.h>
 
@@ -109,23 +109,17 @@ void SqliteHelper::Execute(const BoundStatement& statement) {
     SqliteDataReader(*Connection(), statement.sql, statement.values).Read();
 }
 
-void SqliteHelper::KeepCopy() {
-    Connection()->KeepCopy();
-}
-
-bool SqliteHelper::SetAsideAsDamaged(const std::string& why) {
+void SqliteHelper::SetAsideAsDamaged(const std::string& why) {
     const std::string file = Connection()->Path();
     CloseConnection();
-    bool isCopy = false;
     try {
-        isCopy = SavedCopy::SetAside(file, why, SavedCopy::Otherwise::GoOnWith);
+        DamagedFile::SetAside(file, why, DamagedFile::Otherwise::GoOnWith);
     } catch (const std::system_error& error) {
         Dev::Log::E(error.what());
         Notices::Tell(fmt::format("{} is damaged ({}), and cannot be kept aside: what is wrong in it is mended.",
                                   std::filesystem::path(file).filename().string(), why));
     }
     OpenConnection(std::string(fileScheme) + file);
-    return isCopy;
 }
 
 bool SqliteHelper::IsTableExist(const std::string& table) {

@@ -56,11 +56,9 @@ public:
     void Execute(const std::string& sql);
     void Execute(const BoundStatement& statement);
 
-    /// Makes the last good copy of the open file, which a start has read cleanly (see `SavedCopy`).
-    void KeepCopy();
-    /// For a file that SQLite finds sound but that is damaged all the same: keeps it aside, and reopens it, or its
-    /// last good copy in its place, which it answers. The player is told once, with `why`.
-    bool SetAsideAsDamaged(const std::string& why);
+    /// For a file that SQLite finds sound but that is damaged all the same, where there is no set of the last start:
+    /// keeps a copy of it aside, and reopens it to be mended. The player is told once, with `why`.
+    void SetAsideAsDamaged(const std::string& why);
 
     /// By exact name; false on any error.
     bool IsTableExist(const std::string& table);

@@ -75,14 +75,9 @@ void SqliteOrmHelper::Execute(const BoundStatement& statement) {
     sqliteHelper.Execute(statement);
 }
 
-void SqliteOrmHelper::KeepCopy() {
+void SqliteOrmHelper::SetAsideAsDamaged(const std::string& why) {
     const auto turn = TakeTurn();
-    sqliteHelper.KeepCopy();
-}
-
-bool SqliteOrmHelper::SetAsideAsDamaged(const std::string& why) {
-    const auto turn = TakeTurn();
-    return sqliteHelper.SetAsideAsDamaged(why);
+    sqliteHelper.SetAsideAsDamaged(why);
 }
 
 bool SqliteOrmHelper::IsTableExist(AnyRecord sample) {

@@ -31,8 +31,7 @@ public:
     void Execute(const std::string& sql);
     void Execute(const BoundStatement& statement);
     /// See `SqliteHelper`.
-    void KeepCopy();
-    bool SetAsideAsDamaged(const std::string& why);
+    void SetAsideAsDamaged(const std::string& why);
 
     bool IsTableExist(AnyRecord sample) override;
     void CreateTable(AnyRecord sample) override;

@@ -95,15 +95,18 @@ std::string Launch::RefusalAtStart() const {
     const Shared<std::array<char, 1024>> reason;
     InOwnProcess([&] {
         Begin();
+        std::string thrown;
         try {
             Seat seat;
             seat.game.emplace(EngineOptions{.dataFolder = dataFolder, .extraContent = extraContent});
             seat.game->Open();
             seat.game->Step(startSeconds);
-        } catch (const std::exception&) {
-            // The driver throws the refusal's reason once the game has ended.
+        } catch (const std::exception& error) {
+            // The driver throws the refusal's reason once the game has ended; what the engine throws as it starts
+            // ends the program with it too.
+            thrown = error.what();
         }
-        fmt::format_to_n(reason->data(), reason->size() - 1, "{}", Refusal::Reason().value_or(""));
+        fmt::format_to_n(reason->data(), reason->size() - 1, "{}", Refusal::Reason().value_or(thrown));
         return true;
     });
     return reason->data();

@@ -41,7 +41,7 @@ struct Launch {
     /// Throws when `play` does, and when the game records a fault.
     void Play(const std::function<void(Seat&)>& play) const;
 
-    /// The reason why the game refused to go on soon after its start; empty when it went on.
+    /// The reason why the game refused to go on soon after its start, or why it could not start; empty when it went on.
     std::string RefusalAtStart() const;
 
 private:

@@ -151,7 +151,9 @@ void DamageAtEveryStart(const std::string& name) {
         for (const char* kind : {".damaged", ".newer"}) {
             int count = 0;
             for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
-                if (!entry.path().filename().string().starts_with(file + std::string(kind))) continue;
+                // Such as korvan.db.damaged, korvan.db.2.damaged and their journals.
+                const std::string aside = entry.path().filename().string();
+                if (!aside.starts_with(file) || aside.find(kind) == std::string::npos) continue;
                 ++count;
                 bytes += entry.file_size();
             }

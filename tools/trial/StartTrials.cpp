@@ -151,7 +151,8 @@ std::pair<std::string, bool> StartAfter(const History& history, const std::strin
     return {history.Place(*found), *told};
 }
 
-/// How far a start had come, by what it left in the folder.
+/// How far a start had come, by what it left in the folder. "Other changes" are those of the start's own, as an
+/// engine opens its files, before or after a set.
 std::string PhaseOf(const std::string& folder, const std::map<std::string, std::string>& before, bool menuShown) {
     if (menuShown) return "after the menu showed";
     if (fs::exists(folder + "/restoring")) return "in the restore's renames";
@@ -161,7 +162,14 @@ std::string PhaseOf(const std::string& folder, const std::map<std::string, std::
     if (std::ranges::any_of(now, [](const auto& file) { return file.first.find(".new/") != std::string::npos; }))
         return "making a set";
     if (now == before) return "before any change";
-    return "after the files changed";
+    const auto isNew = [&](const std::string& part) {
+        return std::ranges::any_of(now, [&](const auto& file) {
+            return file.first.find(part) != std::string::npos && !before.contains(file.first);
+        });
+    };
+    if (isNew(".damaged")) return "after the restore";
+    if (isNew("copies/")) return "after the set was made";
+    return "after other changes";
 }
 
 /// The moments of a start: how long it takes to reach the menu, measured on the machine's clock.

@@ -72,7 +72,7 @@ constexpr const char* NameOf(Kind kind) {
 /// A veteran's folder in which a start has made a set and the veteran has then taken his claim: the state of each.
 class History {
 public:
-    explicit History(const Claim& claim) : claim(claim) {
+    explicit History(const Claim& claim) {
         SaveVeteran(folder.Path());
         const Shared<Holdings> atStart, afterClaim;
         Launch{folder.Path()}.Play([&](Seat& seat) {
@@ -90,7 +90,6 @@ public:
     const std::string& Folder() const { return folder.Path(); }
     const Holdings& AtSet() const { return states[0]; }
     const Holdings& AfterClaim() const { return states[1]; }
-    const Claim& Taken() const { return claim; }
 
     /// Which of the two states `found` is; throws, telling how it differs, when it is neither.
     std::string Place(const Holdings& found) const {
@@ -112,7 +111,6 @@ public:
     }
 
 private:
-    const Claim& claim;
     TemporaryFolder folder;
     std::array<Holdings, 2> states;
 };

@@ -88,6 +88,13 @@ TEST_F(DataRows, EveryBoxerIsMadeOfRowsThatExistAndHasALookOfHisOwn) {
     }
 }
 
+TEST_F(DataRows, TheFirstBoutsOfTheCareerAndOfQuickPlayShowTwoFaces) {
+    const std::string playersFace = db.GetPlayer()->Face;
+    const std::string careersFirst = Invariant::Split(db.GetCareers().front()->Boxers, ',').front();
+    EXPECT_NE(FindRow(db.GetBoxers(), &Boxer::UID, careersFirst)->Face, playersFace) << careersFirst;
+    EXPECT_NE(db.OutoFightOppent()->boxer->Face, playersFace) << db.OutoFightOppent()->boxer->UID;
+}
+
 TEST_F(DataRows, TheChampionshipsTakeTheBoxersTenAtATimeAndEachIsStrongerThanTheLast) {
     const Rows<Boxer> boxers = db.GetBoxers();
     int no = 2;

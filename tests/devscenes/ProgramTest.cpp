@@ -66,7 +66,10 @@ TEST_F(DevProgram, FailsWhenTheGivenDataFolderLeadsToAFault) {
     {
         const Driver driver({.dataFolder = data.Path()});
         KorvanSqlite::GetInstance();
-        SqliteHelper(KorvanSqlite::DB_NAME).ExecuteQuery("DELETE FROM Props WHERE rowid > 11");
+        // Rows that are deleted come back from the content at the next start; a view's do not.
+        SqliteHelper database(KorvanSqlite::DB_NAME);
+        database.ExecuteQuery("ALTER TABLE Props RENAME TO AllProps");
+        database.ExecuteQuery("CREATE VIEW Props AS SELECT * FROM AllProps WHERE rowid <= 11");
     }
     const Outcome outcome = Run("StoreTest --frames 1 --data-dir " + data.Path());
     EXPECT_EQ(outcome.status, 1);

@@ -52,12 +52,21 @@ struct EveryKind : Reflected {
     }
 };
 
-const Registered<Entry> registered;
+/// A row without a key, told apart by its first column.
+struct Page : Reflected {
+    int NO = 0;
+    std::string Text;
+
+    void Describe(Fields& fields) override { fields("NO", NO)("Text", Text); }
+};
+
+const Registered<Entry, Page> registered;
 
 struct Seeds : JsonGenerator {
-    explicit Seeds(const std::string& lines)
+    explicit Seeds(const std::string& lines, const std::string& pages = "", bool addsLines = true)
         : items{std::make_shared<JsonGenerateInfo>("{}", nullptr),
-                std::make_shared<JsonGenerateInfo>(lines, Types::Find(typeid(Entry)))} {}
+                std::make_shared<JsonGenerateInfo>(lines, Types::Find(typeid(Entry)), addsLines),
+                std::make_shared<JsonGenerateInfo>(pages, Types::Find(typeid(Page)))} {}
 
     const GenerateInfos& GetGenerateInfos() override { return items; }
 
@@ -83,8 +92,8 @@ class Storage : public EngineTest {
 protected:
     static constexpr const char* dbName = "test.db";
 
-    void Seed(const std::string& lines) {
-        Seeds seeds(lines);
+    void Seed(const std::string& lines, const std::string& pages = "", bool addsLines = true) {
+        Seeds seeds(lines, pages, addsLines);
         seeds.Generate(orm, seeds.GetGenerateInfos());
     }
 
@@ -286,15 +295,34 @@ TEST_F(Storage, ThreadsTakeTurns) {
     EXPECT_THAT(Entries(), ElementsAre("n=40"));
 }
 
-TEST_F(Storage, SeedingSkipsBadLinesAndNeverTouchesAnExistingTable) {
+TEST_F(Storage, SeedingSkipsBadLines) {
     Seed("{\"UID\":\"a\",\"count\":1,\"extra\":2}\r\n\r\n{\"UID\":12}\n{\"UID\": "
          "broken\n{\"UID\":\"a\"}\n{\"UID\":0.0}");
     EXPECT_THAT(Entries(), ElementsAre("a=1", "0.0=0"));
     EXPECT_THAT(log, ElementsAre(HasSubstr("no record type"), HasSubstr("line 4"), HasSubstr("line 5")));
+}
+
+// What the file holds stays as it is, what it lacks comes from the lines, by key or, without one, by the first column.
+TEST_F(Storage, AStoredTableIsGivenTheLinesThatItLacksAndKeepsItsRows) {
+    const std::string pages = "{\"NO\": 1, \"Text\": \"one\"}\n{\"NO\": 2, \"Text\": \"two\"}\n";
+    Seed("{\"UID\": \"a\", \"Count\": 1}\n{\"UID\": \"b\", \"Count\": 2}\n", pages);
+    orm.InsertOrUpdate(Entry("a", 5));
+    orm.DeleteAll<Page>();
+    Page kept;
+    kept.NO = 2;
+    kept.Text = "kept";
+    orm.Insert(kept);
+    const std::string lines = "{\"UID\": \"b\", \"Count\": 9}\n{ \"Count\": 3, \"uid\" : \"c\" }\n"
+                              "{\"UID\": \"d\\u0021\", \"Count\": 4}\n{\"UID\": \"a\", \"Count\": 1}\n";
+    Seed(lines, pages + "{\"NO\": 3, \"Text\": \"three\"}\n");
+    EXPECT_THAT(Entries(), ElementsAre("b=2", "a=5", "c=3", "d!=4")) << "a row stored again has moved to the end";
+    std::vector<std::string> texts;
+    for (const auto& page : orm.SelectAll<Page>()) texts.push_back(std::to_string(page->NO) + page->Text);
+    EXPECT_THAT(texts, ElementsAre("2kept", "1one", "3three"));
 
     orm.DeleteAll<Entry>();
-    Seed(ManyLines(1));
-    EXPECT_THAT(Entries(), IsEmpty());
+    Seed(lines, "", false);
+    EXPECT_THAT(Entries(), IsEmpty()) << "a table whose rows the program makes is seeded only when it is missing";
 }
 
 TEST_F(Storage, AFullDiskIsToldAndLeavesNoShortTable) {

@@ -1,3 +1,5 @@
+#include "framework/CS/Invariant.h"
+#include "game/Career/Roster.h"
 #include "game/Commands/NamingCommands.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
@@ -24,6 +26,18 @@ protected:
         Db().InsertOrUpdate(boxer);
     }
 
+    /// The rows that a table of content/Jsons seeds, one for each line.
+    static std::size_t ContentRows(const std::string& table) {
+        const std::string& text = Resources::Require<TextResource>("Jsons/" + table)->text;
+        return std::ranges::count_if(Invariant::Split(text, '\n'),
+                                     [](const std::string& line) { return !line.empty(); });
+    }
+
+    /// Locks or frees every boxer.
+    static void SetAllLocked(bool locked) {
+        for (const std::shared_ptr<Boxer>& boxer : Db().GetBoxers()) SetLocked(boxer->No, locked);
+    }
+
     /// The player's is 0.
     static std::vector<int> Numbers(const BoxerInfos& list) {
         std::vector<int> numbers;
@@ -45,7 +59,7 @@ protected:
 };
 
 TEST_F(GameDatabase, OnlyAMissingTableIsSeeded) {
-    EXPECT_EQ(Db().GetBoxers().size(), 50U);
+    EXPECT_EQ(Db().GetBoxers().size(), ContentRows("Boxer"));
     EXPECT_THAT(Db().GetPlayers(), IsEmpty());
     SetLocked(9, false);
 
@@ -56,7 +70,7 @@ TEST_F(GameDatabase, OnlyAMissingTableIsSeeded) {
 
     Db().DropTable<Skill>();
     Restart();
-    EXPECT_EQ(Db().GetSkills().size(), 10U);
+    EXPECT_EQ(Db().GetSkills().size(), ContentRows("Skill"));
     EXPECT_FALSE(Db().GetBoxer(9)->Locked);
 }
 
@@ -70,7 +84,7 @@ TEST_F(GameDatabase, ThePlayerHasOneRowWhichIsThereAfterAClose) {
     ASSERT_EQ(Db().GetPlayers().size(), 1U);
     EXPECT_EQ(Db().GetPlayer()->Name, "O'Neil\"); --");
     EXPECT_EQ(Db().GetPlayer()->UID, "");
-    EXPECT_EQ(Db().GetBoxers().size(), 50U);
+    EXPECT_EQ(Db().GetBoxers().size(), ContentRows("Boxer"));
 }
 
 TEST_F(GameDatabase, APendingNationIsStoredAndKeepsTheNameUnlessOneIsPending) {
@@ -86,24 +100,37 @@ TEST_F(GameDatabase, APendingNationIsStoredAndKeepsTheNameUnlessOneIsPending) {
 }
 
 TEST_F(GameDatabase, TheOpponentsAreARingThatStartsAtTheLastUnlockedOne) {
-    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()), Numbers(Db().GetBoxerInfos()));
+    SetAllLocked(true);
+    SetLocked(2, false);
+    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()), Numbers(Db().GetBoxerInfos())) << "none before the first";
 
+    // Every boxer once by No, from the last unlocked one round to the one before him, and the saved player after
+    // the last boxer of the career.
     Db().InsertOrUpdate(Db().GetPlayer());
-    SetLocked(50, false);
+    SetLocked(9, false);
+    const int lastOfCareer = Roster::Read(Db()).LastBoxerNo();
+    std::vector<int> expected;
+    for (const std::shared_ptr<Boxer>& boxer : Db().GetBoxers()) {
+        expected.push_back(boxer->No);
+        if (boxer->No == lastOfCareer) expected.push_back(0);
+    }
+    std::ranges::rotate(expected, std::ranges::find(expected, 9));
     const std::vector<int> ring = Numbers(Db().GetOpponentInfos());
-    ASSERT_EQ(ring.size(), 51U);
-    EXPECT_THAT(std::vector(ring.begin(), ring.begin() + 4), ElementsAre(50, 51, 0, 2));
-    EXPECT_EQ(ring.back(), 49);
-    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()).front(), 49);
-    EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 50);
+    EXPECT_EQ(ring, expected);
+    EXPECT_THAT(std::vector(ring.begin(), ring.begin() + 2), ElementsAre(9, 10));
+    EXPECT_EQ(ring.back(), 8);
+    EXPECT_EQ(*std::ranges::next(std::ranges::find(ring, lastOfCareer)), 0);
+    EXPECT_EQ(Numbers(Db().adaptOpponentInfos()).front(), 8);
+    EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 9);
 }
 
 TEST_F(GameDatabase, WithEverybodyLockedThereIsNobodyToDrawAndTheFirstToFight) {
-    SetLocked(2, true);
+    SetAllLocked(true);
+    const Rows<Boxer> boxers = Db().GetBoxers();
     EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 2);
-    EXPECT_EQ(Db().adaptOpponentInfos().size(), 50U);
-    SetLocked(51, false);
-    EXPECT_EQ(Db().RandomBoxer()->boxer->No, 51) << "the last entry is drawn only when nobody else may be";
+    EXPECT_EQ(Db().adaptOpponentInfos().size(), boxers.size());
+    SetLocked(boxers.back()->No, false);
+    EXPECT_EQ(Db().RandomBoxer()->boxer->No, boxers.back()->No) << "the last entry is drawn only when nobody else may";
     SetLocked(7, false);
     EXPECT_EQ(Db().RandomBoxer()->boxer->No, 7);
 }
@@ -180,13 +207,14 @@ TEST_F(GameDatabase, DamageThatPassesTheChecksGivesWayToTheCopyOfTheLastStartOrI
         {"ALTER TABLE Remaining RENAME COLUMN Count TO Amount", "its table Remaining has no column Count", 500},
         {"UPDATE Remaining SET Count = -5000 WHERE UID = 'Coins'", "the balance of Coins is -5000", 0},
         {"UPDATE Props SET Own = 'maybe' WHERE PropID = 'Gloves_02'", "1 row of table Props says neither", 31},
+        {"DELETE FROM Scene", "its table Scene is empty", 31},
         {"DELETE FROM Player", "the row of your boxer is missing", 31},
         {"DROP TABLE Player", "its table Player is missing", 31},
         // What the game would otherwise mend, as it does without a copy.
         {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "1 count could not be read", 0, true},
         {"UPDATE Player SET Face = 'Face_99'", "your boxer's Face named what the game does not have", 31, true},
         {"UPDATE Boxer SET Locked = 'True'", "every boxer was locked", 31, true},
-        {"DELETE FROM Scene", "table Scene was empty", 31, true},
+
     };
     for (const bool hasCopy : {true, false}) {
         for (const Case& each : cases) {

@@ -121,6 +121,36 @@ TEST_F(MenuFlowTest, AWayBackThatNoRowTakesIsAFaultThatNamesItAndTheScene) {
                 ElementsAre(StartsWith(R"(scene FlowTest has nothing that takes the way back "btn11nowhere")")));
 }
 
+TEST_F(MenuFlowTest, ARowWhoseWidgetItsSceneLacksIsAFaultAsTheSceneStarts) {
+    WriteContent("Scenes/RowsTest.json", R"({"objects": [
+        {"template": "UI/Menu/Dispatch"},
+        {"name": "btn_here", "components": {"UIClick": {}}},
+        {"name": "popup", "active": false, "children": [{"name": "btn_inpopup", "components": {"UIClick": {}}}]}]})");
+    const auto faultsOfLoad = [this] {
+        SceneLoader::LoadNow("RowsTest");
+        RunFrames(1);
+        return TakeFaults();
+    };
+    int clicks = 0;
+    {
+        const WidgetRows rows{
+            {"RowsTest"},
+            {{{"btn_here"}, [&] { ++clicks; }}, {{"btn_inpopup", "btn_renamed"}, [] {}}},
+        };
+        // Rows of other scenes ask nothing of this one.
+        const WidgetRows elsewhere{{"OtherScene"}, {{{"btn_elsewhere"}, [] {}}}};
+        EXPECT_THAT(faultsOfLoad(),
+                    ElementsAre(R"(scene RowsTest has no widget "btn_renamed" that its row of WidgetRows in )"
+                                R"(MenuFlowTest.cpp names)"));
+        SceneObject::Find("btn_here")->GetComponent<HitArea>()->clicked();
+        EXPECT_EQ(clicks, 1);
+    }
+    // A table that has ended takes its rows along.
+    EXPECT_THAT(faultsOfLoad(), ElementsAre());
+    SceneObject::Find("btn_here")->GetComponent<HitArea>()->clicked();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(MenuFlowTest, TheLoadingScreenSendsANewPlayerThroughBothTutorials) {
     using namespace R::Scene;
     for (const std::string scene : {KorvanPlaying, KorvanBoxer, KorvanSelectBoxer}) {

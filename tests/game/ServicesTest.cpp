@@ -96,6 +96,30 @@ TEST_F(Services, SettingsBegunAnewBesideANamedBoxerKeepHisLessonsDoneAndHisGiftT
     for (const char* mark : marks) EXPECT_EQ(Prefs::GetInt(mark), 1) << mark;
 }
 
+// Only gains that the gym panel gives prove its tour: then the tour and the main menu's way to the gym are not shown
+// again. Nothing in the saved game proves the customisation's tour or an exercise's instruction.
+TEST_F(Services, DeletedSettingsKeepTheGymsTourDoneForABoxerWhoHasTrained) {
+    constexpr const char* gymMarks[] = {"T_GymFirst",     "T_DailyTraining", "T_ImproveYou", "T_RagePunch",
+                                        "T_PassiveSkils", "T_NeedVip",       "T_GymEnd",     "TapHere"};
+    constexpr const char* unproven[] = {"ProfileEnd", "T_ProfileFirst", "T_gymSandbag", "T_gymDone"};
+    for (const float gained : {0.0f, 1.0f}) {
+        SCOPED_TRACE(gained > 0 ? "trained" : "only named");
+        Launch();
+        KorvanSqlite::GetInstance().ChangePlayer([&](const std::shared_ptr<Player>& player) {
+            player->Name = "Named";
+            player->Stamina += gained;
+        });
+        Restart([&] {
+            for (const char* file : {"/prefs.db", "/prefs.db.good"}) std::filesystem::remove(dataFolder.Path() + file);
+        });
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("newtutorialProfile"), 1);
+        for (const char* mark : gymMarks) EXPECT_EQ(Prefs::GetInt(mark), gained > 0 ? 1 : 0) << mark;
+        for (const char* mark : unproven) EXPECT_EQ(Prefs::GetInt(mark), 0) << mark;
+        Restart([&] { std::filesystem::remove(dataFolder.Path() + "/korvan.db"); });
+    }
+}
+
 TEST_F(Services, OnlyAWholeWeekAwayIsWelcomedBack) {
     Prefs::SetString("welecomeback", "long ago");
     Launch();

@@ -119,6 +119,20 @@ TEST_F(PrefsTest, AnEarlierBuildsOddValuesAreCarriedOverAndWhatCannotBeReadIsNam
     EXPECT_THAT(Notices::All(), IsEmpty());
 }
 
+// A pair that cannot be read costs that pair alone; the file is carried over as any other.
+TEST_F(PrefsTest, AnEarlierFileWithFaultsKeepsEveryPairThatCanBeRead) {
+    const std::string json = "{\"coins\": 1e400, \"name\": \"Zo\xff\", \"deep\": " + std::string(100'000, '[') +
+                             std::string(100'000, ']') + ", \"lesson\": 1, \"cut\": \"hal";
+    Restart([&] { Files::Replace(earlier, json); });
+    EXPECT_EQ(Prefs::GetInt("coins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetString("name"), "Zo\xff");
+    EXPECT_EQ(Prefs::GetInt("lesson"), 1);
+    EXPECT_FALSE(Prefs::Has("cut"));
+    ASSERT_THAT(Notices::All(), ElementsAre(HasSubstr("\"deep\" (a list), \"cut\" (cut short)")));
+    EXPECT_THAT(Notices::All().front(), HasSubstr("prefs.json.old"));
+    EXPECT_EQ(Files::Read(earlier + ".old"), json);
+}
+
 TEST_F(PrefsTest, AValueTooLargeIsRefusedAndLeftOut) {
     const std::string large(70'000, 'x');
     Prefs::SetString("large", large);
@@ -148,7 +162,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndReported) {
     const std::pair<std::string, std::string> cases[] = {
         {whole.substr(0, whole.size() - 100), "prefs.db.damaged"},
         {std::string(4096, 'x'), "prefs.db.2.damaged"},
-        {"{\"a\": 1, \"b", "prefs.json.damaged"},
+        {"[{\"a\": 1}]", "prefs.json.damaged"},
     };
     for (const auto& [garbage, kept] : cases) {
         Restart([&] {

@@ -152,7 +152,7 @@ TEST_F(Rewards, TheOfferCostsTwentyBucksAndIsThenGone) {
         ReachMenu();
         Shot("menu");
         Press({"btn_mm_limited"});
-        EXPECT_THAT(TextOf("limited_time_left"), StartsWith("Time Left:47:59:"));
+        EXPECT_THAT(TextOf("limited_time_left"), StartsWith("Time Left: 47:59:"));
         Shot("offer");
         Press({"btnbuylimited"});
         EXPECT_TRUE(CanPress("adsback"));

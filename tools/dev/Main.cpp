@@ -1,5 +1,6 @@
 #include "devscenes/Catalogue.h"
 #include "driver/Driver.h"
+#include "framework/Devs/Dev.h"
 #include "host/app/CommandLine.h"
 #include "host/app/Desktop.h"
 #include "host/core/Faults.h"
@@ -56,6 +57,7 @@ int Run(Request request) {
     std::optional<TemporaryFolder> scratch;
     if (request.engine.dataFolder.empty()) request.engine.dataFolder = scratch.emplace().Path();
     request.engine.extraContent = {DevScenes::ContentFolder()};
+    Dev::keys = true; // For the bouts of the game that a scene may start.
     if (request.frames) {
         RunWithoutDisplay(request.engine, request.scene, *request.frames);
     } else {

@@ -1,4 +1,5 @@
 #include "driver/DriverCommands.h"
+#include "framework/Devs/Dev.h"
 #include "host/app/CommandLine.h"
 #include "host/core/Refusal.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
             "--clock", [&](const std::string& text) { options.wallStart = ParseClock(text); },
             "Where the wall clock starts, such as \"2030-01-15 10:00:00\" (default now)");
         AddSizeOption(app, options.pixelWidth, options.pixelHeight);
+        app.add_flag("--developer-keys", Dev::keys,
+                     "In a bout, W asks for a clinch and R and F post its end, won or lost");
     };
     return RunProgram(argc, argv, "Plays Korvan by commands on standard input; see docs/driver.md.", declare, [&] {
         // As the game does, the driver exits with the reason of a refusal.

@@ -15,6 +15,11 @@ inline constexpr bool DEBUG = true;
 inline constexpr bool ERROR = true;
 inline constexpr bool SHOW_TEXT = true;
 
+/// Whether the developer's keys act: in a bout under way, W asks for a clinch, and R and F post a clinch's end, won or
+/// lost. A player drums on F and J, where his hands rest, so the game that a player starts leaves them off; the
+/// developer programs switch them on (`korvan-dev`, `korvan-drive --developer-keys`).
+inline bool keys = false;
+
 /// The holder object of the on-screen debug text.
 inline constexpr const char* DEV = "_Dev";
 

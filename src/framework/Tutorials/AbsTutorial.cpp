@@ -28,7 +28,11 @@ void AbsTutorial::EndTutorial() {
 }
 
 std::string AbsTutorial::GetKey() const {
-    return "T_" + Types::ShortName(typeid(*this));
+    return KeyOf(typeid(*this));
+}
+
+std::string AbsTutorial::KeyOf(const std::type_info& step) {
+    return "T_" + Types::ShortName(step);
 }
 
 void AbsTutorial::SetDone(int value) {

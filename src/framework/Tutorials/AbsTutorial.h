@@ -22,6 +22,8 @@ public:
 
     /// "T_" and the short name of its class.
     virtual std::string GetKey() const;
+    /// The key of a step of that class, for one that marks it done without running it.
+    static std::string KeyOf(const std::type_info& step);
     virtual void SetDone(int value);
     virtual bool GetDone() const;
 

@@ -1,8 +1,10 @@
 #include "game/Boxer/InputBoxerController.h"
 
+#include "framework/Devs/Dev.h"
 #include "game/Boxer/BoxerClinch.h"
 #include "game/Boxer/BoxerRecover.h"
 #include "game/Boxer/PunchGestures.h"
+#include "game/Game/KorvanGameInfo.h"
 #include "host/core/Random.h"
 #include "host/input/Input.h"
 
@@ -32,6 +34,13 @@ bool IsTapGameOn() {
     return (clinch && clinch->started) || (recover && recover->started);
 }
 
+/// The bout's keys act only while it is under way. Before the bell, in a pause, a count or a rest and once it is over
+/// there is nothing for them to do, and an end of a clinch posted then brings the fight's buttons back in place of the
+/// panel that the player goes on from.
+bool AreKeysOn() {
+    return KorvanGameInfo::GetInstance().gameState == GameState::Playing && !IsTapGameOn();
+}
+
 } // namespace
 
 void InputBoxerController::OnStart() {
@@ -56,13 +65,15 @@ void InputBoxerController::PunchHighOrLow(Strategy highPunch) {
     DoStrategy(Random::Value() > downProp ? highPunch : BoxerUtils::Low(highPunch));
 }
 
-/// The developer keys; one acts in a frame.
+/// The keys of the controls' table, and the developer's where they are switched on; one acts in a frame.
 void InputBoxerController::OnUpdate() {
     using Input::KeyWentUp;
-    if (IsTapGameOn()) return;
-    if (KeyWentUp("W") && isEnable) return GameEvent::Post(GameEvent::PlayerClinch);
-    if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
-    if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);
+    if (!AreKeysOn()) return;
+    if (Dev::keys) {
+        if (KeyWentUp("W") && isEnable) return GameEvent::Post(GameEvent::PlayerClinch);
+        if (KeyWentUp("R")) return GameEvent::Post(GameEvent::ClinchSuccess);
+        if (KeyWentUp("F")) return GameEvent::Post(GameEvent::ClinchFailed);
+    }
     if (KeyWentUp("S")) return GameEvent::Post(GameEvent::PlayerBlock);
     if (KeyWentUp("A")) return PunchHighOrLow(attack_jab_left);
     if (KeyWentUp("D")) return PunchHighOrLow(attack_jab_right);

@@ -57,7 +57,9 @@ void KorvanSqlite::Init() {
 }
 
 Rows<Props> KorvanSqlite::GetProps(const PropsType& propsType) {
-    return Where<Props>([&](const Props& prop, int) { return prop.SubPropType == propsType.Type; });
+    // Not in table order, which a row given to a saved game later, or stored again, ends.
+    return SortedBy(Where<Props>([&](const Props& prop, int) { return prop.SubPropType == propsType.Type; }),
+                    &Props::No);
 }
 
 Rows<Props> KorvanSqlite::GetShopSpectials() {

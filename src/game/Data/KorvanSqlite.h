@@ -22,7 +22,7 @@ public:
     static constexpr const char* CURRENCY_BUCKS = "Bucks";
     static constexpr const char* PREFS_SCHEMA = "prefs";
 
-    /// The first call opens the file and seeds the tables that it lacks.
+    /// The first call opens the file and gives it the tables, and the rows of the content, that it lacks.
     static KorvanSqlite& GetInstance();
     /// The generator, without opening the database.
     static BoxerJsonGenerator& WorkaroundNewGenerator();
@@ -76,6 +76,7 @@ public:
 
     // Items, skills, rings, championships and nations (KorvanSqlite.cpp)
 
+    /// The items of a category, by `No`.
     Rows<Props> GetProps(const PropsType& propsType);
     /// By `orderCol`.
     Rows<Props> GetShopSpectials();
@@ -172,11 +173,12 @@ private:
     /// `FindDamage`), keeps the file aside as damaged files are, and mends what is wrong where it is. The player is
     /// told once. (KorvanSqliteRepairs.cpp)
     void SetAsideIfDamaged();
-    /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player: an empty
-    /// content table is seeded again; unreadable counts, achievements of no known kind and championship texts that
-    /// cannot be read are copied to table `DamagedRows` and left out or begun afresh; a missing balance starts from 0;
-    /// the player's boxer has a new player's in a column that names nothing; and when every boxer is locked the first
-    /// is free again. (KorvanSqliteRepairs.cpp)
+    /// Mends what SQLite finds sound but the game cannot use, so that the game goes on, and tells the player:
+    /// unreadable counts, achievements of no known kind and championship texts that cannot be read are copied to table
+    /// `DamagedRows` and left out or begun afresh; a missing balance starts from 0; a value that cannot be read where
+    /// play writes (`PlayedRows`) is kept there too and takes what a new game has, the player's boxer what a new one
+    /// has, as he does in a column that names nothing; and when every boxer is locked the first is free again. The
+    /// content's own rows are the seed's to mend. (KorvanSqliteRepairs.cpp)
     void MendStoredRows();
 
     BoxerInfos RotatedOpponents(const Rows<Boxer>& boxers, int start);

@@ -2,11 +2,14 @@
 
 #include "framework/CS/Invariant.h"
 #include "framework/Datas/Json/JsonParser.h"
+#include "framework/Datas/Sqlites/Orm/ClassParser.h"
+#include "framework/Datas/Sqlites/Orm/Column/ColumnInfo.h"
 #include "framework/Devs/Dev.h"
 #include "game/Career/Competitor.h"
 #include "game/Career/MatchState.h"
 #include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
+#include "game/Data/PlayedRows.h"
 #include "game/Data/RowLists.h"
 #include "host/core/Notices.h"
 #include "host/prefs/DataFolder.h"
@@ -16,12 +19,16 @@
 
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
 
 namespace Zembra::Korvan {
 namespace {
+
+/// Parts a list of keys, which are the program's own names.
+constexpr char keySeparator = '\x1f';
 
 /// Where what cannot be read is kept: the table's name, and the row as JSON.
 constexpr const char* asideTable = "DamagedRows";
@@ -81,15 +88,74 @@ std::string Counts(int count) {
     return fmt::format("{} {}", count, count == 1 ? "count" : "counts");
 }
 
+std::string RowCount(int count) {
+    return fmt::format("{} {}", count, count == 1 ? "row" : "rows");
+}
+
+/// The names of a stored table's columns; none when it is missing.
+std::set<std::string> ColumnsOf(KorvanSqlite& db, const std::string& table) {
+    const std::string names =
+        db.ExecuteScalar(fmt::format("SELECT group_concat(name, char(10)) FROM pragma_table_info('{}')", table))
+            .value_or("");
+    std::set<std::string> columns;
+    for (const std::string& name : Invariant::Split(names, '\n')) {
+        if (!name.empty()) columns.insert(name);
+    }
+    return columns;
+}
+
+/// A column of a table of `PlayedRows` that the stored table has.
+struct PlayedColumn {
+    std::string name;
+    Field member; ///< Of the sample that it was found in.
+    std::vector<std::string> allowed;
+};
+
+std::vector<PlayedColumn> PlayedColumnsOf(const PlayedRows::Table& table, const Reflected& sample,
+                                          const std::set<std::string>& stored) {
+    std::vector<PlayedColumn> columns;
+    for (const Field& member : ClassParser::GetMappedMembers(sample)) {
+        const std::string name(ClassParser::GetColumnName(member));
+        if (!stored.contains(name)) continue;
+        const auto found = std::ranges::find(table.columns, name, &PlayedRows::Column::name);
+        if (table.IsPlays()) {
+            columns.push_back({name, member, {}});
+        } else if (found != table.columns.end()) {
+            columns.push_back({name, member, found->allowed});
+        }
+    }
+    return columns;
+}
+
+/// Where a column holds what the game cannot read into it: a number that is none or too large, a truth that is
+/// neither, a text that is NULL, which the game never writes, or not one of those allowed.
+std::string UnreadableWhere(const PlayedColumn& column) {
+    const std::string& name = column.name;
+    const Field& member = column.member;
+    if (member.As<int>()) {
+        return fmt::format("typeof({0}) != 'integer' OR {0} < {1} OR {0} > {2}", name, std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max());
+    }
+    if (member.As<float>()) return fmt::format("typeof({}) NOT IN ('integer', 'real')", name);
+    if (member.As<bool>()) return fmt::format("{0} IS NULL OR lower(trim({0})) NOT IN ('true', 'false')", name);
+    std::string where = name + " IS NULL";
+    if (!column.allowed.empty()) {
+        std::vector<std::string> allowed;
+        for (const std::string& text : column.allowed) allowed.push_back(SqliteHelper::Quote(text));
+        where += fmt::format(" OR {} NOT IN ({})", name, Invariant::Join(allowed, ", "));
+    }
+    return where;
+}
+
 /// Mends one database, and says what it has mended.
 class Mender {
 public:
     explicit Mender(KorvanSqlite& mended) : db(mended) {}
 
     void MendAll() {
-        SeedEmptyTables();
         MendCounts();
         LeaveOutUnknownAchievements();
+        MendUnreadableValues();
         RestartUnreadableChampionships();
         MendThePlayersBoxer();
         FreeABoxer();
@@ -98,24 +164,12 @@ public:
     /// What was wrong in the player's own rows.
     const std::vector<std::string>& WrongInOwnRows() const { return own; }
 
-    /// A content table without rows would leave the game without boxers, championships or rings.
-    void SeedEmptyTables() {
-        std::vector<std::string> emptied;
-        const GenerateInfos& seeds = db.NewGenerator().GetGenerateInfos();
-        for (const std::shared_ptr<GenerateInfo>& info : seeds) {
-            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
-            if (!item || !item->type || !db.IsTableExist(*item->type) || RowsOf(item->type->shortName) > 0) continue;
-            db.ExecuteScalar("DROP TABLE " + item->type->shortName);
-            emptied.push_back(item->type->shortName);
+    /// What play wrote and the game cannot read: the player's boxer takes what a new one has, another row what a new
+    /// game has (its line in the content), column by column. The rows are kept as they were.
+    void MendUnreadableValues() {
+        for (const PlayedRows::Table& table : PlayedRows::All()) {
+            if (table.row != typeid(Remaining)) MendUnreadableValues(table); // Counts have rules of their own.
         }
-        if (emptied.empty()) return;
-        db.NewGenerator().Generate(db, seeds);
-        std::erase_if(emptied, [&](const std::string& table) { return RowsOf(table) == 0; }); // Its seed has none.
-        if (emptied.empty()) return;
-        const bool one = emptied.size() == 1;
-        Tell(fmt::format("{} {} {} empty", one ? "table" : "tables", Invariant::Join(emptied, ", "),
-                         one ? "was" : "were"),
-             fmt::format("{} filled anew", one ? "is" : "are"));
     }
 
     void MendCounts() {
@@ -183,18 +237,18 @@ public:
             wrong.emplace_back(name);
         };
 
-        const Rows<Props> props = db.SelectAll<Props>();
-        const auto isItem = [&](const std::string& id) { return KorvanSqlite::GetProps(id, props) != nullptr; };
+        // Only the names, which is quicker than the rows: it runs at every start.
+        const auto isIn = [&](const char* column, const char* table) {
+            return [names = Texts(fmt::format("SELECT group_concat(coalesce({}, ''), char({})) FROM {}", column,
+                                              int(keySeparator), table))](const std::string& id) {
+                return names.contains(id);
+            };
+        };
+        const auto isItem = isIn("PropID", "Props");
         for (const auto& [column, name] : wornColumns) mend(column, name, isItem);
-        const auto isNation = [nations = db.SelectAll<Nation>()](const std::string& id) {
-            return std::ranges::count(nations, id, [](const auto& nation) { return nation->NationId; }) > 0;
-        };
-        mend(&BoxerColumns::Nation, "Nation", isNation);
-        const auto isRagePunch = [&](const std::string& id) {
-            return FindRow(db.GetRagePunchs(), &RagePunch::UID, id);
-        };
-        mend(&BoxerColumns::PowerPunch, "PowerPunch", isRagePunch);
-        const auto isSkill = [&](const std::string& id) { return FindRow(db.GetSkills(), &Skill::UID, id) != nullptr; };
+        mend(&BoxerColumns::Nation, "Nation", isIn("NationId", "Nation"));
+        mend(&BoxerColumns::PowerPunch, "PowerPunch", isIn("UID", "RagePunch"));
+        const auto isSkill = isIn("UID", "Skill");
         mend(&BoxerColumns::Skill1, "Skill1", isSkill);
         mend(&BoxerColumns::Skill2, "Skill2", isSkill);
         if (wrong.empty()) return;
@@ -206,6 +260,8 @@ public:
     }
 
     void FreeABoxer() {
+        if (db.ExecuteScalar("SELECT count(*) FROM Boxer WHERE coalesce(lower(trim(Locked)), '') != 'true'") != "0")
+            return; // As a truth that cannot be read reads.
         const Rows<Boxer> boxers = db.GetBoxers();
         if (boxers.empty() || !std::ranges::all_of(boxers, &Boxer::Locked)) return;
         boxers.front()->Locked = false;
@@ -225,9 +281,82 @@ public:
     }
 
 private:
-    int RowsOf(const std::string& table) {
-        return std::stoi(db.ExecuteScalar("SELECT count(*) FROM " + table).value());
+    /// The texts of a list that `query` answers, parted by `keySeparator`.
+    std::set<std::string> Texts(const std::string& query) {
+        const std::optional<std::string> list = db.ExecuteScalar(query);
+        if (!list) return {};
+        const std::vector<std::string> texts = Invariant::Split(*list, keySeparator);
+        return {texts.begin(), texts.end()};
     }
+
+    void MendUnreadableValues(const PlayedRows::Table& table) {
+        const std::string name = table.Name();
+        const std::unique_ptr<Reflected> sample = table.Sample();
+        const std::set<std::string> stored = ColumnsOf(db, name);
+        const std::string key = ClassParser::GetPrimaryKey(*sample);
+        if (!stored.contains(key)) return;
+        const std::string keyOf = fmt::format("coalesce({}, '')", key);
+
+        // The columns that cannot be read, by the key of their row.
+        std::map<std::string, std::vector<std::string>> unreadable;
+        const std::vector<PlayedColumn> columns = PlayedColumnsOf(table, *sample, stored);
+        std::vector<std::string> anywhere;
+        for (const PlayedColumn& column : columns) anywhere.push_back("(" + UnreadableWhere(column) + ")");
+        if (anywhere.empty() || db.ExecuteScalar(fmt::format("SELECT EXISTS (SELECT 1 FROM {} WHERE {})", name,
+                                                             Invariant::Join(anywhere, " OR "))) == "0")
+            return;
+        for (const PlayedColumn& column : columns) {
+            const std::optional<std::string> keys =
+                db.ExecuteScalar(fmt::format("SELECT group_concat({}, char({})) FROM {} WHERE {}", keyOf,
+                                             int(keySeparator), name, UnreadableWhere(column)));
+            if (!keys) continue;
+            for (const std::string& key : Invariant::Split(*keys, keySeparator)) unreadable[key].push_back(column.name);
+        }
+        if (unreadable.empty()) return;
+
+        std::vector<std::string> asJson;
+        for (const PlayedColumn& column : columns) asJson.push_back(fmt::format("'{0}', {0}", column.name));
+        std::set<std::string> mended;
+        for (const auto& [rowKey, unread] : unreadable) {
+            const std::string whereRow = fmt::format("{} = {}", keyOf, SqliteHelper::Quote(rowKey));
+            Keep(name, fmt::format("json_object({}) FROM {} WHERE {}", Invariant::Join(asJson, ", "), name, whereRow));
+            const std::unique_ptr<Reflected> usual = UsualRow(table, rowKey);
+            for (const Field& member : ClassParser::GetMappedMembers(*usual)) {
+                const std::string column(ClassParser::GetColumnName(member));
+                if (!std::ranges::count(unread, column)) continue;
+                const std::string value = ColumnInfoFactory::newColumnInfo(member).GetStr(member);
+                db.ExecuteScalar(fmt::format("UPDATE {} SET {} = {} WHERE {}", name, column, value, whereRow));
+                mended.insert(column);
+            }
+        }
+        const std::string list = Invariant::Join(std::vector(mended.begin(), mended.end()), ", ");
+        if (table.row == typeid(Player)) {
+            return Tell(fmt::format("your boxer's {} could not be read", list),
+                        fmt::format("{} what a new boxer has", mended.size() == 1 ? "takes" : "take"));
+        }
+        const int count = static_cast<int>(unreadable.size());
+        Tell(fmt::format("{} of table {} could not be read in {}", RowCount(count), name, list),
+             fmt::format("{} what a new game has", count == 1 ? "takes" : "take"));
+    }
+
+    /// What a new player, or a new game, has in the row of that key.
+    std::unique_ptr<Reflected> UsualRow(const PlayedRows::Table& table, const std::string& key) {
+        if (table.row == typeid(Player)) return std::make_unique<Player>(*KorvanSceneParam::NewPlayerRow());
+        for (const std::shared_ptr<GenerateInfo>& info : db.NewGenerator().GetGenerateInfos()) {
+            const auto* item = dynamic_cast<const JsonGenerateInfo*>(info.get());
+            if (!item || !item->type || item->type->id != table.row) continue;
+            for (const std::string& line : Invariant::Split(item->jsonData, '\n')) {
+                if (line.find(key) == std::string::npos) continue; // Most lines are not worth reading.
+                try {
+                    std::unique_ptr<Reflected> row = JsonParser::JsonToObject(line, *item->type);
+                    if (ClassParser::GetRowKeyText(*row) == key) return row;
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        return table.Sample(); // A row that no line has.
+    }
+
     int CountsWhere(const std::string& condition) {
         return std::stoi(db.ExecuteScalar("SELECT count(*) FROM Remaining WHERE " + condition).value());
     }
@@ -257,26 +386,59 @@ struct Damage {
     std::vector<std::string> mends;
 };
 
-/// The columns of the ownership of goods, and the value that owns nothing.
-constexpr std::tuple<const char*, const char*, const char*> truthColumns[] = {
-    {"Props", "Own", "False"},   {"Skill", "Own", "False"},   {"RagePunch", "Own", "False"},
-    {"Boxer", "Locked", "True"}, {"Scene", "Locked", "True"},
+/// The saved game of the set of the last start, which is only read.
+class CopyOfTheLastStart {
+public:
+    /// None when `path` is empty or cannot be opened.
+    explicit CopyOfTheLastStart(const std::string& path) : database(nullptr, sqlite3_close_v2) {
+        if (path.empty()) return;
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        database.reset(opened);
+        if (result != SQLITE_OK) database.reset();
+    }
+
+    int Rows(const std::string& table) const {
+        const std::vector<std::string> counts = Column(fmt::format("SELECT count(*) FROM {}", table));
+        return counts.empty() ? 0 : std::stoi(counts.front());
+    }
+
+    /// The keys of a table's rows; none when it cannot be read.
+    std::set<std::string> Keys(const std::string& table, const std::string& key) const {
+        const std::vector<std::string> keys = Column(fmt::format("SELECT coalesce({}, '') FROM {}", key, table));
+        return {keys.begin(), keys.end()};
+    }
+
+private:
+    std::vector<std::string> Column(const std::string& query) const {
+        std::vector<std::string> values;
+        sqlite3_stmt* prepared = nullptr;
+        if (!database || sqlite3_prepare_v2(database.get(), query.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+            return values;
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+        while (sqlite3_step(prepared) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(prepared, 0);
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        return values;
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
 };
 
 /// Finds the damage that the game would otherwise pass over in silence.
 class DamageFinder {
 public:
     /// `copy` is the saved game of the set of the last start, or empty when there is none.
-    DamageFinder(KorvanSqlite& examined, std::string copy) : db(examined), copyPath(std::move(copy)) {}
+    DamageFinder(KorvanSqlite& examined, const std::string& copy) : db(examined), copyOf(copy) {}
 
     std::vector<Damage> Find() {
         std::vector<Damage> found;
         // A new file has no table yet; one that a start has opened has the player's.
         const bool isPlayed = db.IsTableExist<Player>();
-        const std::set<std::string> remaining = ColumnsOf("Remaining");
-        if (isPlayed && remaining.empty()) found.push_back({"its table Remaining is missing", {}});
+        const std::set<std::string> remaining = ColumnsOf(db, "Remaining");
         // A start seeds the content and then makes the table of the player's boxer, which his name then fills.
-        if (!isPlayed && !remaining.empty() && CopyHasPlayer()) {
+        if (!isPlayed && !remaining.empty() && copyOf.Rows("Player") > 0) {
             found.push_back({"its table Player is missing", {}});
         }
         for (const char* needed : {"UID", "Count"}) {
@@ -284,40 +446,55 @@ public:
             found.push_back({fmt::format("its table Remaining has no column {}", needed), {"DROP TABLE Remaining"}});
             return found; // The rest of it cannot be read.
         }
-        if (!remaining.empty() && isPlayed && Count("SELECT count(*) FROM Remaining") == 0) {
-            found.push_back({"its table Remaining is empty", {"DROP TABLE Remaining"}});
+        for (const PlayedRows::Table& table : PlayedRows::All()) {
+            if (table.row != typeid(Player)) FindInPlayed(table, isPlayed, found);
         }
         if (!remaining.empty()) FindNegativeBalances(found);
-        for (const auto& [table, column, ownsNothing] : truthColumns) {
-            if (!ColumnsOf(table).contains(column)) continue;
-            const std::string isNeither =
-                fmt::format("{0} IS NULL OR lower(trim({0})) NOT IN ('true', 'false')", column);
-            const int count = Count(fmt::format("SELECT count(*) FROM {} WHERE {}", table, isNeither));
-            if (count == 0) continue;
-            found.push_back({fmt::format("{} of table {} {} neither true nor false in {}", Rows(count), table,
-                                         count == 1 ? "says" : "say", column),
-                             {fmt::format("UPDATE {} SET {} = '{}' WHERE {}", table, column, ownsNothing, isNeither)}});
-        }
-        if (isPlayed && Count("SELECT count(*) FROM Player") == 0 && CopyHasPlayer()) {
+        if (isPlayed && Count("SELECT count(*) FROM Player") == 0 && copyOf.Rows("Player") > 0) {
             found.push_back({"the row of your boxer is missing", {}});
         }
         return found;
     }
 
 private:
-    static std::string Rows(int count) { return fmt::format("{} {}", count, count == 1 ? "row" : "rows"); }
-
     int Count(const std::string& query) { return std::stoi(db.ExecuteScalar(query).value_or("0")); }
 
-    std::set<std::string> ColumnsOf(const std::string& table) {
-        const std::string names =
-            db.ExecuteScalar(fmt::format("SELECT group_concat(name, char(10)) FROM pragma_table_info('{}')", table))
-                .value_or("");
-        std::set<std::string> columns;
-        for (const std::string& name : Invariant::Split(names, '\n')) {
-            if (!name.empty()) columns.insert(name);
+    /// A table that play writes: missing or emptied, short of the rows that the copy has, or with a truth that is
+    /// neither true nor false.
+    void FindInPlayed(const PlayedRows::Table& table, bool isPlayed, std::vector<Damage>& found) {
+        const std::string name = table.Name();
+        const std::set<std::string> columns = ColumnsOf(db, name);
+        if (columns.empty()) {
+            if (isPlayed || copyOf.Rows(name) > 0) found.push_back({fmt::format("its table {} is missing", name), {}});
+            return;
         }
-        return columns;
+        if (isPlayed && Count("SELECT count(*) FROM " + name) == 0) {
+            found.push_back({fmt::format("its table {} is empty", name), {"DROP TABLE " + name}});
+            return;
+        }
+        const std::unique_ptr<Reflected> sample = table.Sample();
+        const std::string key = ClassParser::GetPrimaryKey(*sample);
+        if (columns.contains(key)) {
+            std::set<std::string> lacking = copyOf.Keys(name, key);
+            lacking.erase("");
+            for (const std::string& kept : db.StoredKeys(*sample)) lacking.erase(kept);
+            if (!lacking.empty()) {
+                found.push_back({fmt::format("table {} lacks {} that the copy of the last start has", name,
+                                             RowCount(static_cast<int>(lacking.size()))),
+                                 {}});
+            }
+        }
+        for (const PlayedRows::Column& column : table.columns) {
+            if (!column.grantsNothing || !columns.contains(column.name)) continue;
+            const std::string isNeither =
+                fmt::format("{0} IS NULL OR lower(trim({0})) NOT IN ('true', 'false')", column.name);
+            const int count = Count(fmt::format("SELECT count(*) FROM {} WHERE {}", name, isNeither));
+            if (count == 0) continue;
+            found.push_back({fmt::format("{} of table {} {} neither true nor false in {}", RowCount(count), name,
+                                         count == 1 ? "says" : "say", column.name),
+                             {fmt::format("UPDATE {} SET {} = '{}' WHERE {}", name, column.name, column.grantsNothing,
+                                          isNeither)}});
+        }
     }
 
     void FindNegativeBalances(std::vector<Damage>& found) {
@@ -332,22 +509,8 @@ private:
         }
     }
 
-    /// Whether the copy of the last start holds the player's boxer.
-    bool CopyHasPlayer() const {
-        if (copyPath.empty()) return false;
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(copyPath.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
-        if (result != SQLITE_OK) return false;
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(opened, "SELECT count(*) FROM Player", -1, &prepared, nullptr) != SQLITE_OK)
-            return false;
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-        return sqlite3_step(prepared) == SQLITE_ROW && sqlite3_column_int(prepared, 0) > 0;
-    }
-
     KorvanSqlite& db;
-    std::string copyPath;
+    CopyOfTheLastStart copyOf;
 };
 
 /// What the mender would find wrong in the player's own rows, which it mends and then undoes.
@@ -357,6 +520,8 @@ std::vector<std::string> WrongInOwnRows(KorvanSqlite& db) {
     Mender mender(db);
     try {
         db.Transact([&] {
+            // As a start does: the content's rows first, which undoes nothing.
+            db.NewGenerator().Generate(db, db.NewGenerator().GetGenerateInfos());
             mender.MendAll();
             throw Undone();
         });

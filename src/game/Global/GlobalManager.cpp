@@ -4,10 +4,12 @@
 #include "framework/Times/DatePrefs.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Data/KorvanPref.h"
+#include "game/Data/KorvanSceneParam.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
 #include "game/Platform/Platform.h"
 #include "game/Stores/SpecialEffects.h"
+#include "game/Tutorials/TourSteps.h"
 #include "host/time/Time.h"
 
 namespace Zembra::Korvan {
@@ -25,14 +27,37 @@ void RestoreSpecials() {
     }
 }
 
+/// Whether the boxer has more of an attribute than a new one: only the gym panel's trainings and exercises give more,
+/// and its tour lets no press through until it is over.
+bool HasTrained(const Player& player) {
+    const std::shared_ptr<Player> fresh = KorvanSceneParam::NewPlayerRow();
+    constexpr float Player::*attributes[] = {&Player::Power, &Player::Resistance, &Player::Speed, &Player::Stamina,
+                                             &Player::Health};
+    return std::ranges::any_of(attributes,
+                               [&](float Player::*attribute) { return player.*attribute > *fresh.*attribute; });
+}
+
 /// The lessons lead up to naming the boxer, which stores his row, and the tutorial's gift is on offer only before it: a
-/// saved game with that row has done them and taken the gift, whatever the preferences have lost since.
+/// saved game with that row has done them and taken the gift, whatever the preferences have lost since. A boxer who
+/// has trained has been through the gym panel's tour too. Nothing in the saved game proves the customisation's tour,
+/// which may be left by "next" at any step, nor an exercise's instruction, whose gains a paid training gives as well:
+/// those are taught again.
 void RestoreLessons() {
-    if (Prefs::GetInt(PrefKeys::isoverride) != 0 || KorvanSqlite::GetInstance().GetPlayers().empty()) return;
+    if (Prefs::GetInt(PrefKeys::isoverride) != 0) return;
+    const Rows<Player> players = KorvanSqlite::GetInstance().GetPlayers();
+    if (players.empty()) return;
     for (const char* done : {PrefKeys::newtutorialPlaying, PrefKeys::T_HpSt, PrefKeys::T_Punch,
                              PrefKeys::newtutorialProfile, PrefKeys::tutorialGiftTaken}) {
         Prefs::SetInt(done, 1);
     }
+    if (!HasTrained(*players.front())) return;
+    using namespace Tutorials;
+    for (const std::type_info* step :
+         {&typeid(GymFirst), &typeid(DailyTraining), &typeid(ImproveYou), &typeid(Tutorials::RagePunch),
+          &typeid(PassiveSkils), &typeid(NeedVip), &typeid(GymEnd)}) {
+        Prefs::SetInt(AbsTutorial::KeyOf(*step), 1);
+    }
+    Prefs::SetInt(PrefKeys::TapHere, 1); // The main menu's hint to the gym.
 }
 
 /// Runs on a fresh install too, and after the preferences were damaged.

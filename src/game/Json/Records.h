@@ -12,8 +12,8 @@ struct KeyedRow : Reflected {
     std::string UID;
     std::string ObjectType;
     int No = 0;
-    /// Orders the shop's specials alone. Other lists show rows in the order of their lines, and boxers and
-    /// championships by `No`.
+    /// Orders the shop's specials alone. Other lists show rows in the order of their lines; boxers, championships and
+    /// a category's items by `No`.
     int orderCol = 0;
     std::string Name;
 };

@@ -9,7 +9,7 @@ inline constexpr Text YOUR_RANK = "Your Rank: ";
 inline constexpr Text JUDGER_1 = "Judge 1";
 inline constexpr Text JUDGER_2 = "Judge 2";
 inline constexpr Text JUDGER_3 = "Judge 3";
-inline constexpr Text TIME_LEFT = "Time Left:";
+inline constexpr Text TIME_LEFT = "Time Left: ";
 inline constexpr Text EQUIP = "Equip";
 
 /// Shown on the loading screen.

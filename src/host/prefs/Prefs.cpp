@@ -5,8 +5,9 @@
 #include "host/core/Notices.h"
 #include "host/core/Scoped.h"
 #include "host/prefs/DamagedFile.h"
+#include "host/prefs/EarlierPrefs.h"
 #include "host/prefs/SavedSet.h"
-#include "host/reflect/Json.h"
+#include "host/prefs/Stored.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -24,16 +25,12 @@ namespace Zembra::inline Host::Prefs {
 namespace {
 
 using Value = BoundValue;
-using Values = std::map<std::string, Value>;
 
 constexpr const char* fileName = "prefs.db";
 constexpr const char* earlierFile = "prefs.json"; ///< Where builds before this one kept the preferences.
 constexpr const char* carriedSuffix = ".old";
 /// The file's `user_version` once its table holds the preferences, those of an earlier file included.
 constexpr int currentVersion = 1;
-/// The most bytes of a key or a text that the store takes: no setting of the game comes near, and a larger one would
-/// slow every start.
-constexpr std::size_t largestText = 64 * 1024;
 
 class StorageError : public std::runtime_error {
 public:
@@ -72,45 +69,6 @@ const Value* Find(const std::string& key) {
     return entry == store.values.end() ? nullptr : &entry->second;
 }
 
-/// The number that a value holds or spells out in full, such as "1"; none for any other text.
-std::optional<double> NumberOf(const Value& value) {
-    if (const int* whole = std::get_if<int>(&value)) return *whole;
-    if (const float* number = std::get_if<float>(&value)) return *number;
-    const std::string& text = std::get<std::string>(value);
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
-/// A name for the player: printable, and not too long to read.
-std::string Shown(const std::string& key) {
-    constexpr std::size_t longest = 40;
-    std::string shown;
-    for (const char each : key.substr(0, longest)) shown += static_cast<unsigned char>(each) < ' ' ? '?' : each;
-    return "\"" + shown + (key.size() > longest ? "...\"" : "\"");
-}
-
-bool IsTooLarge(const std::string& key, const Value& value) {
-    const std::string* text = std::get_if<std::string>(&value);
-    return key.size() > largestText || (text && text->size() > largestText);
-}
-
-/// Of two values given for one key, the one that marks more taken: the larger number, else the longer text, else the
-/// later one.
-const Value& MoreTaken(const Value& earlier, const Value& later) {
-    const std::optional<double> first = NumberOf(earlier), second = NumberOf(later);
-    if (first && second) return *first > *second ? earlier : later;
-    if (first || second) return later;
-    return std::get<std::string>(earlier).size() > std::get<std::string>(later).size() ? earlier : later;
-}
-
-void Merge(Values& values, const std::string& key, Value value) {
-    const auto [entry, isNew] = values.try_emplace(key, value);
-    if (!isNew) entry->second = Value(MoreTaken(entry->second, value));
-}
-
 void Set(const std::string& key, const Value& value) {
     if (IsTooLarge(key, value)) {
         return Notices::Tell(
@@ -120,17 +78,6 @@ void Set(const std::string& key, const Value& value) {
     const auto [entry, isNew] = store.values.try_emplace(key, value);
     if (isNew || entry->second != value) store.pending.insert(key);
     entry->second = value;
-}
-
-/// A stored integer beyond the 32 bits of the game's own stays at the nearest end.
-int Narrowed(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-float Narrowed(double value) {
-    const double largest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::isnan(value) ? value : std::clamp(value, -largest, largest));
 }
 
 /// The statements that bring the file in `schema` up to the store. Keys and values are bound, never spliced.
@@ -281,53 +228,14 @@ int Load(Store& store) {
     return version;
 }
 
-/// A value of an earlier build's file as the store holds it: a truth value as 1 or 0, a number held within the store's
-/// kinds. None for what the game cannot read, such as a list.
-std::optional<Value> ReadEarlierValue(const Json& value) {
-    if (value.Is(Json::Kind::Bool)) return value.AsBool() ? 1 : 0;
-    if (value.Is(Json::Kind::Text)) return value.AsText();
-    if (!value.Is(Json::Kind::Number)) return std::nullopt;
-    if (!value.IsInteger()) return Narrowed(value.AsNumber());
-    try {
-        return Narrowed(value.AsInteger());
-    } catch (const ContentError&) {
-        return Narrowed(std::int64_t(value.AsNumber() < 0 ? std::numeric_limits<std::int64_t>::min()
-                                                          : std::numeric_limits<std::int64_t>::max()));
-    }
-}
-
-std::string KindOf(const Json& value) {
-    if (value.Is(Json::Kind::Array)) return "a list";
-    if (value.Is(Json::Kind::Object)) return "an object";
-    return "null";
-}
-
-/// What an earlier build's file holds that the store can read, and the names of the rest. Throws `ContentError` when
-/// the file is no JSON object.
-Values ParseEarlier(const std::optional<std::string>& text, std::vector<std::string>& leftOut) {
-    if (!text) throw ContentError("it cannot be read");
-    Values values;
-    const Json object = Json::Parse(*text);
-    for (const auto& [key, json] : object.Members()) {
-        const std::optional<Value> value = ReadEarlierValue(json);
-        if (!value) {
-            leftOut.push_back(fmt::format("{} ({})", Shown(key), KindOf(json)));
-        } else if (IsTooLarge(key, *value)) {
-            leftOut.push_back(fmt::format("{} (larger than {} kB)", Shown(key), largestText / 1024));
-        } else {
-            Merge(values, key, *value);
-        }
-    }
-    return values;
-}
-
 /// What an earlier build's file holds; nothing when it is damaged, which is then set aside.
 Values ReadEarlier(const std::string& file) {
-    std::vector<std::string> leftOut;
     try {
-        Values values = ParseEarlier(Files::Read(file), leftOut);
-        TellLeftOut(leftOut, earlierFile, std::string(earlierFile) + carriedSuffix);
-        return values;
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text) throw ContentError("it cannot be read");
+        EarlierFile read = ReadEarlierFile(*text);
+        TellLeftOut(read.leftOut, earlierFile, std::string(earlierFile) + carriedSuffix);
+        return std::move(read.values);
     } catch (const ContentError&) {
         const std::string kept = std::filesystem::path(Files::SetAside(file)).filename();
         Notices::Tell("Your settings were damaged and start afresh. The old file is kept as " + kept + ".");

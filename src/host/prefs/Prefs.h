@@ -32,9 +32,9 @@ void DeleteAll();
 /// Reads the folder's prefs.db. Where there is a set of the last start, a damaged file has gone back to it already (see
 /// `SavedSet`); otherwise a damaged file is set aside, a new one begins, and the player is told. Throws
 /// `std::runtime_error`, naming the file, when prefs.db is there but is no file (a folder, a link to nothing): nothing
-/// could be stored. A prefs.json of an earlier build is carried over into
-/// it once, in one transaction, and then renamed to prefs.json.old: every value that can be read, a truth value as 1 or
-/// 0; of a key given twice, the value that marks more taken. The player is told of what is left out.
+/// could be stored. A prefs.json of an earlier build is carried over into it once, in one transaction, and then renamed
+/// to prefs.json.old: every pair that can be read, as `ReadEarlierFile` reads them; one that is no JSON object at all
+/// is set aside as prefs.json.damaged. The player is told of what is left out.
 void Open(const std::string& folder);
 /// The path of prefs.db, for a connection that attaches it.
 const std::string& File();

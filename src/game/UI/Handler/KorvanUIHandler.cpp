@@ -8,11 +8,15 @@
 #include "game/UI/Handler/UIHandlerPausePanel.h"
 #include "game/UI/Loading/KorvanScenes.h"
 #include "game/Utils/R.h"
+#include "host/core/Faults.h"
 #include "host/core/Scoped.h"
 #include "host/input/Input.h"
 #include "host/time/Time.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
 
 namespace Zembra::Korvan {
 namespace {
@@ -32,6 +36,16 @@ std::map<std::string_view, WidgetRows::Row>& RowsByName() {
     return rows;
 }
 
+std::vector<const WidgetRows*>& Tables() {
+    static std::vector<const WidgetRows*> tables;
+    return tables;
+}
+
+/// The last part of a source file's path.
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
 /// The nation list's own rows ("Nation007") have no slash, and so keep their names.
 std::string_view Normalised(std::string_view widget) {
     return widget.find("Nation/") == std::string_view::npos ? widget : "NewNation";
@@ -46,9 +60,35 @@ bool CanPause() {
 
 } // namespace
 
-WidgetRows::WidgetRows(std::initializer_list<Row> rows) {
+WidgetRows::WidgetRows(std::initializer_list<std::string_view> scenes, std::initializer_list<Row> rows,
+                       std::source_location where)
+    : scenes(scenes), file(FileName(where.file_name())) {
     for (const Row& row : rows) {
-        for (const std::string_view name : row.names) RowsByName().emplace(name, row);
+        for (const std::string_view name : row.names) {
+            rowNames.push_back(name);
+            if (RowsByName().emplace(name, row).second) added.push_back(name);
+        }
+    }
+    Tables().push_back(this);
+}
+
+WidgetRows::~WidgetRows() {
+    for (const std::string_view name : added) RowsByName().erase(name);
+    std::erase(Tables(), this);
+}
+
+void WidgetRows::CheckScene() {
+    const std::string& scene = SceneLoader::CurrentName();
+    std::set<std::string, std::less<>> held;
+    for (const Ref<SceneObject>& root : SceneObject::Roots())
+        root->ForEachInSubtree(Include::Inactive, [&held](const SceneObject& each) { held.insert(each.Name()); });
+    for (const WidgetRows* table : Tables()) {
+        if (std::ranges::find(table->scenes, scene) == table->scenes.end()) continue;
+        for (const std::string_view name : table->rowNames) {
+            if (held.contains(name)) continue;
+            Faults::Record(fmt::format("scene {} has no widget \"{}\" that its row of WidgetRows in {} names", scene,
+                                       name, table->file));
+        }
     }
 }
 
@@ -82,6 +122,10 @@ SceneObject& KorvanUIHandler::Needed(const Ref<SceneObject>& found, std::string_
     if (found) return *found;
     throw std::runtime_error(
         fmt::format("scene {} has no object \"{}\" for the button", SceneLoader::CurrentName(), name));
+}
+
+void KorvanUIHandler::OnStart() {
+    WidgetRows::CheckScene();
 }
 
 void KorvanUIHandler::OnUpdate() {

@@ -6,6 +6,8 @@
 #include "game/UI/Handler/UIHandler.h"
 #include "game/UI/UIEpic/KorvanUIEpic.h"
 
+#include <source_location>
+
 namespace Zembra::Korvan {
 
 /// The main screen handler of the menus and the bout: it turns the name of a clicked widget into what that widget
@@ -50,18 +52,26 @@ public:
     static SceneObject& Needed(std::string_view name) { return Needed(SceneObject::Find(name), name); }
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     static void ToggleQuitPopup();
     void PauseBout();
 };
 
-/// Adds rows to the handler's table. Each subject keeps its own in the unnamed namespace of its file:
+/// Adds rows to the handler's table. Each subject keeps its own in the unnamed namespace of its file, after the scenes
+/// that hold its widgets:
 ///
 ///     const WidgetRows rows{
-///         {{"btn_help"}, Runs<HelpShow>(true)},
-///         {{"rate01", "rateframe01"}, Platform::Rating},
-///         {{"btn11ss"}, [](UIEvent& widget) { LeaveShop(widget); }},
+///         {R::Scene::KorvanMainMenu},
+///         {
+///             {{"btn_help"}, Runs<HelpShow>(true)},
+///             {{"rate01", "rateframe01"}, Platform::Rating},
+///             {{"btn11ss"}, [](UIEvent& widget) { LeaveShop(widget); }},
+///         },
 ///     };
+///
+/// As each of those scenes starts, a name of a row that none of its objects bears, active or not, is a fault that
+/// names it, the row's file and the scene: a row or a widget renamed alone would leave the button doing nothing.
 class WidgetRows {
 public:
     /// A function of the clicked widget, or of nothing.
@@ -80,7 +90,21 @@ public:
         bool handled = true; ///< False lets the widget's own action follow.
     };
 
-    WidgetRows(std::initializer_list<Row> rows);
+    WidgetRows(std::initializer_list<std::string_view> scenes, std::initializer_list<Row> rows,
+               std::source_location where = std::source_location::current());
+    /// Takes its rows out of the handler's table.
+    ~WidgetRows();
+    WidgetRows(const WidgetRows&) = delete;
+    WidgetRows& operator=(const WidgetRows&) = delete;
+
+    /// Records the fault for each name that the rows of the current scene give and none of its objects bears.
+    static void CheckScene();
+
+private:
+    std::vector<std::string_view> scenes;
+    std::vector<std::string_view> rowNames;
+    std::vector<std::string_view> added; ///< The names whose row in the handler's table is its own.
+    std::string_view file;
 };
 
 /// The effect that runs a new `Command` with these options.

@@ -85,29 +85,47 @@ void QuitToMoreGames() {
     Platform::ShowMoreGames();
 }
 
-const WidgetRows rows{
-    {{"btn_mm_quickplay"}, OpenQuickPlay},
-    {{"btn_mm_profile"}, OpenProfile},
-    {{"btn_mm_gym"}, OpenGym},
-    {{"btn_mm_career"}, OpenCareerMap},
-    {{"btn11careermap"}, LeaveCareerMap},
-    {{"btn_options"}, [] { KorvanUIHandler::Usurp(Screens::Options); }},
-    {{"btn11options"}, LeaveOptions},
-    {{"btn_help"}, Runs<HelpShow>(true)},
-    {{R::SceneObject::close_help}, Runs<HelpShow>(false)},
-    {{"arrows01_help", "arrows02_help"}, Runs<HelpNext>(true)},
-    {{"inv_arrows03_help", "inv_arrows04_help"}, Runs<HelpNext>(false)},
-    {{"btn_moregames"}, Platform::ShowMoreGames},
-    {{"rate01", "rateframe01"}, Platform::Rating},
-    {{"btn_tutorialgift"}, TakeTutorialGift},
-    {{R::SceneObject::close_notificationguide},
-     [] {
-         const char* guide = R::SceneObject::notificationpanel;
-         KorvanUIHandler::Needed(KorvanUIHandler::UnderRoot(guide), guide).SetActiveRecursively(false);
-     }},
-    {.names = {"btn_quit_yes"}, .effect = QuitGame, .handled = false},
-    {.names = {"btn_quit_no"}, .effect = CloseQuitPopup, .handled = false},
-    {.names = {"btn_quit_moregames"}, .effect = QuitToMoreGames, .handled = false},
+const WidgetRows mainMenuRows{
+    {R::Scene::KorvanMainMenu},
+    {
+        {{"btn_mm_quickplay"}, OpenQuickPlay},
+        {{"btn_mm_profile"}, OpenProfile},
+        {{"btn_mm_gym"}, OpenGym},
+        {{"btn_mm_career"}, OpenCareerMap},
+        {{"btn11careermap"}, LeaveCareerMap},
+        {{"btn_options"}, [] { KorvanUIHandler::Usurp(Screens::Options); }},
+        {{"btn11options"}, LeaveOptions},
+        {{"btn_help"}, Runs<HelpShow>(true)},
+        {{"btn_moregames"}, Platform::ShowMoreGames},
+        {{"rate01", "rateframe01"}, Platform::Rating},
+        {.names = {"btn_quit_yes"}, .effect = QuitGame, .handled = false},
+        {.names = {"btn_quit_no"}, .effect = CloseQuitPopup, .handled = false},
+        {.names = {"btn_quit_moregames"}, .effect = QuitToMoreGames, .handled = false},
+    },
+};
+
+/// The pictures of help, which the bout's pause panel opens too.
+const WidgetRows helpRows{
+    {R::Scene::KorvanMainMenu, R::Scene::KorvanPlaying},
+    {
+        {{R::SceneObject::close_help}, Runs<HelpShow>(false)},
+        {{"arrows01_help", "arrows02_help"}, Runs<HelpNext>(true)},
+        {{"inv_arrows03_help", "inv_arrows04_help"}, Runs<HelpNext>(false)},
+    },
+};
+
+/// The lessons' gift, given in the profile.
+const WidgetRows giftRows{{R::Scene::KorvanBoxer}, {{{"btn_tutorialgift"}, TakeTutorialGift}}};
+
+const WidgetRows gymRows{
+    {R::Scene::KorvanGym},
+    {
+        {{R::SceneObject::close_notificationguide},
+         [] {
+             const char* guide = R::SceneObject::notificationpanel;
+             KorvanUIHandler::Needed(KorvanUIHandler::UnderRoot(guide), guide).SetActiveRecursively(false);
+         }},
+    },
 };
 
 } // namespace

@@ -28,10 +28,13 @@ void ConfirmName() {
 }
 
 const WidgetRows rows{
-    {{R::SceneObject::flag01}, OpenFlags},
-    {{"NewNation"}, CloseFlags},
-    {{"nameframe100"}, Runs<ChooseName>()},
-    {{R::SceneObject::next02}, ConfirmName},
+    {R::Scene::KorvanBoxer},
+    {
+        {{R::SceneObject::flag01}, OpenFlags},
+        {{"NewNation"}, CloseFlags},
+        {{"nameframe100"}, Runs<ChooseName>()},
+        {{R::SceneObject::next02}, ConfirmName},
+    },
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/Data/Purchase.h"
 #include "game/Platform/Platform.h"
 #include "game/UI/Handler/KorvanUIHandler.h"
+#include "game/Utils/R.h"
 #include "host/prefs/Prefs.h"
 
 namespace Zembra::Korvan {
@@ -54,14 +55,17 @@ void BuyLimitedOffer() {
 }
 
 const WidgetRows rows{
-    {{"btn_mm_achieve", "nubframe01"}, [] { KorvanUIHandler::Assist(Popups::Achieve); }},
-    {{"close_achievement"}, [] { KorvanUIHandler::Retire(Popups::Achieve); }},
-    {{"btn_mm_dailybonus"}, [] { KorvanUIHandler::Assist(Popups::DailyBonus); }},
-    {{"close_dailybonus"}, [] { KorvanUIHandler::Retire(Popups::DailyBonus); }},
-    {{"closeDailyBonus"}, CollectDailyBonus},
-    {{"btn_mm_limited"}, Runs<LimitedShow>(true)},
-    {{"close_limited"}, Runs<LimitedShow>(false)},
-    {{"btnbuylimited"}, BuyLimitedOffer},
+    {R::Scene::KorvanMainMenu},
+    {
+        {{"btn_mm_achieve", "nubframe01"}, [] { KorvanUIHandler::Assist(Popups::Achieve); }},
+        {{"close_achievement"}, [] { KorvanUIHandler::Retire(Popups::Achieve); }},
+        {{"btn_mm_dailybonus"}, [] { KorvanUIHandler::Assist(Popups::DailyBonus); }},
+        {{"close_dailybonus"}, [] { KorvanUIHandler::Retire(Popups::DailyBonus); }},
+        {{"closeDailyBonus"}, CollectDailyBonus},
+        {{"btn_mm_limited"}, Runs<LimitedShow>(true)},
+        {{"close_limited"}, Runs<LimitedShow>(false)},
+        {{"btnbuylimited"}, BuyLimitedOffer},
+    },
 };
 
 } // namespace

@@ -120,14 +120,18 @@ void ShowVideoForEnergy() {
     if (ShowVideo(Platform::VideoReward::Energy)) UIHandlerTitle::CloseEnergyPopups();
 }
 
+/// The shop lies in `Global`, which these scenes place.
 const WidgetRows rows{
-    {{"btn12"}, OpenShop},
-    {{"btn_special"}, Runs<ShopSpecials>()},
-    {{"btn_rings"}, Runs<ShopRings>()},
-    {{"btn11ss", "btn11bucks"}, LeaveShop},
-    {{"adsbacken"}, ShowVideoForEnergy},
-    {{"adsback"}, [] { ShowVideo(Platform::VideoReward::Bucks); }},
-    {{"adsbackcoin"}, [] { ShowVideo(Platform::VideoReward::Coins); }},
+    {R::Scene::KorvanMainMenu, R::Scene::KorvanSelectBoxer, R::Scene::KorvanBoxer},
+    {
+        {{"btn12"}, OpenShop},
+        {{"btn_special"}, Runs<ShopSpecials>()},
+        {{"btn_rings"}, Runs<ShopRings>()},
+        {{"btn11ss", "btn11bucks"}, LeaveShop},
+        {{"adsbacken"}, ShowVideoForEnergy},
+        {{"adsback"}, [] { ShowVideo(Platform::VideoReward::Bucks); }},
+        {{"adsbackcoin"}, [] { ShowVideo(Platform::VideoReward::Coins); }},
+    },
 };
 
 } // namespace

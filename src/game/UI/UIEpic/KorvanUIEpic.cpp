@@ -25,8 +25,8 @@ const char* FirstScreenName() {
     }
 }
 
-/// A name that the screen flow asks for and the scene lacks is a fault of the scene's layout, or of the list in
-/// `Characters.h` that names the screens.
+/// A name that the screen flow asks for and the scene lacks is a fault of the scene's layout, or of the
+/// `MakeCharacters` lists that name the screens and pop-ups.
 void Lacks(std::string_view what, std::string_view name, std::string_view purpose) {
     Faults::Record(fmt::format("scene {} has no {} \"{}\" {}", SceneLoader::CurrentName(), what, name, purpose));
 }

@@ -42,8 +42,9 @@ public:
     static void RunUICommand(const std::string& goName, std::string_view commandGoName,
                              UICommander::OnState onState = nullptr);
 
-    /// A name that no screen or pop-up bears is a fault: each of `CharacterName` needs a class in a `MakeCharacters`
-    /// list of `Characters.h`. It still stands for no screen.
+    /// A name that no screen or pop-up bears is a fault: each of `CharacterName` needs a class in one of the
+    /// `MakeCharacters` lists, `MakeMenuScreens`, `MakeSelectionScreens`, `MakeShopScreens` and `MakePopups`, in the
+    /// files of those names in this folder (`MenuScreens.cpp`, say). It still stands for no screen.
     AbsUIDominator* FindDominator(const std::string& name) const override;
     AbsUIMinister* FindMinister(const std::string& name) const override;
 

@@ -111,6 +111,24 @@ std::string GetPrimaryKeyValue(const Reflected& record) {
     return OfTheKey(record, LiteralOf);
 }
 
+std::optional<Field> GetRowKeyMember(const Reflected& record) {
+    const std::vector<Field> members = GetMappedMembers(record);
+    const auto key = std::ranges::find_if(members, IsKey);
+    if (key != members.end()) return *key;
+    if (members.empty()) return std::nullopt;
+    return members.front();
+}
+
+std::string GetRowKey(const Reflected& record) {
+    const std::optional<Field> key = GetRowKeyMember(record);
+    return key ? NameOf(*key) : "";
+}
+
+std::string GetRowKeyText(const Reflected& record) {
+    const std::optional<Field> key = GetRowKeyMember(record);
+    return key ? ClassHelper::ValueText(*key) : "";
+}
+
 bool IsAutoIncreament(const Reflected& record) {
     return IsAutoIncreament(GetPrimaryKeyCondition(record));
 }

@@ -3,6 +3,8 @@
 #include "framework/Datas/Sqlites/Orm/Attributes/Attributes.h"
 #include "host/reflect/Fields.h"
 
+#include <optional>
+
 /// How a record's field list becomes a table. A record is mapped as what it really is, whatever it is held as.
 namespace Zembra::inline Datas::inline Sqlites::inline Orm::ClassParser {
 
@@ -32,6 +34,13 @@ std::vector<std::string> GetColumnValues(const Reflected& record, bool withPrima
 std::string GetPrimaryKey(const Reflected& record);
 std::string GetPrimaryKeyCondition(const Reflected& record);
 std::string GetPrimaryKeyValue(const Reflected& record);
+
+/// The column that tells the rows of the record's table apart: its key, or the first column of a record without one.
+std::string GetRowKey(const Reflected& record);
+/// Its member; none for a record without columns.
+std::optional<Field> GetRowKeyMember(const Reflected& record);
+/// The text of the record's value in that column, as the database reads it back.
+std::string GetRowKeyText(const Reflected& record);
 
 /// Whether the database numbers the record's key.
 bool IsAutoIncreament(const Reflected& record);

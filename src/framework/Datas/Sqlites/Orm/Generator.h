@@ -11,7 +11,7 @@ struct GenerateInfo {
 
 using GenerateInfos = std::vector<std::shared_ptr<GenerateInfo>>;
 
-/// Fills the tables of a fresh database.
+/// Fills the tables of a database from what the program brings.
 class Generator {
 public:
     virtual ~Generator() = default;
@@ -21,13 +21,20 @@ public:
 };
 
 struct JsonGenerateInfo : GenerateInfo {
-    JsonGenerateInfo(std::string rows, const RegisteredType* rowType) : jsonData(std::move(rows)), type(rowType) {}
+    JsonGenerateInfo(std::string rows, const RegisteredType* rowType, bool addsLines = true)
+        : jsonData(std::move(rows)), type(rowType), addsMissingLines(addsLines) {}
 
     std::string jsonData; ///< One JSON object on each line.
     const RegisteredType* type;
+    /// Whether a stored table is given the lines that it lacks, or only a missing one is seeded: false for a table
+    /// whose rows the program itself makes, which a line would otherwise make up.
+    bool addsMissingLines;
 };
 
-/// Seeds each table that does not exist yet, whole or not at all. A bad line or item is logged and skipped.
+/// Creates each table that does not exist yet, with all of its lines, and gives a stored one every line whose row key
+/// (`ClassParser::GetRowKey`) it lacks, leaving the rows that it has as they are: a new line reaches a stored table by
+/// itself, a changed one does not. Each table is filled whole or not at all, and one that lacks nothing is not
+/// written. A bad line or item is logged and skipped.
 class JsonGenerator : public Generator {
 public:
     void Generate(IOrm& orm, const GenerateInfos& generateInfos) override;

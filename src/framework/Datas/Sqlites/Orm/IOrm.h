@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <set>
 
 namespace Zembra::inline Datas::inline Sqlites::inline Orm {
 
@@ -50,6 +51,10 @@ public:
     /// For a record type that is known only at run time.
     bool IsTableExist(const RegisteredType& type) { return IsTableExist(*type.create()); }
     void CreateTable(const RegisteredType& type) { CreateTable(*type.create()); }
+
+    /// The text of each stored row's value in the column that tells the rows apart (`ClassParser::GetRowKey`), NULL
+    /// as empty: for a key 3 it holds "3".
+    virtual std::set<std::string> StoredKeys(AnyRecord sample) = 0;
 
     /// Throws when the key is already stored.
     virtual void Insert(AnyRecord record) = 0;

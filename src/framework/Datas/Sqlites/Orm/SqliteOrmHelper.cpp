@@ -101,6 +101,15 @@ void SqliteOrmHelper::DeleteAll(AnyRecord sample) {
     sqliteHelper.DeleteAll(GetTableName(*sample));
 }
 
+std::set<std::string> SqliteOrmHelper::StoredKeys(AnyRecord sample) {
+    const auto turn = TakeTurn();
+    SqliteDataReader& reader =
+        sqliteHelper.ExecuteQuery("SELECT " + GetRowKey(*sample) + " FROM " + GetTableName(*sample));
+    std::set<std::string> keys;
+    while (reader.Read()) keys.insert(reader.GetValue(0).value_or(""));
+    return keys;
+}
+
 void SqliteOrmHelper::Insert(AnyRecord record) {
     const auto turn = TakeTurn();
     const bool withKey = !IsAutoIncreament(*record);

@@ -38,6 +38,8 @@ public:
     void DropTable(AnyRecord sample) override;
     void DeleteAll(AnyRecord sample) override;
 
+    std::set<std::string> StoredKeys(AnyRecord sample) override;
+
     void Insert(AnyRecord record) override;
     void Update(AnyRecord record) override;
     void Delete(AnyRecord record) override;

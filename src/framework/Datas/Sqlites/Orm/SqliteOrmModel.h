@@ -23,13 +23,14 @@ public:
     }
 
 protected:
-    /// Opens the file, and creates and fills every seeded table that it lacks.
+    /// Opens the file and seeds it.
     virtual void Init() {
         OpenConnection(SqliteHelper::GetConnectionString(GetDbName()));
         Seed();
     }
 
-    /// Creates and fills every seeded table that the file lacks.
+    /// Creates and fills every seeded table that the file lacks, and gives the others the rows that they lack (see
+    /// `JsonGenerator`).
     void Seed() {
         Generator& generator = NewGenerator();
         generator.Generate(*this, generator.GetGenerateInfos());

@@ -100,18 +100,27 @@ void ContentEmptied(const std::string& table, const std::string& name) {
 
 /// The lessons that the veteran has passed, by their marks and by what the profile and the gym show.
 void RequireNoLessons(const std::string& folder) {
+    const Shared<std::array<char, 512>> unset;
+    const Shared<std::array<char, 2048>> shown;
     for (const char* place : {"btn_mm_profile", "btn_mm_gym"}) {
         Launch{folder}.Play([&](Seat& seat) {
             seat.game->Open();
             Veteran::ReachMenu(seat);
+            std::string marks;
             for (const char* mark : {"ProfileEnd", "T_GymEnd", "T_gymSandbag", "T_gymReflexBag", "T_gymDeepSquat"})
-                Require(Prefs::GetInt(mark) == 1, std::string("The mark ") + mark + " is not set.");
+                if (Prefs::GetInt(mark) != 1) marks += std::string(marks.empty() ? "" : ", ") + mark;
+            fmt::format_to_n(unset->data(), unset->size() - 1, "{}", marks);
             seat.Press(place);
             seat.game->Step(2);
-            Require(Seat::TextOf("tutorial_text").empty(),
-                    std::string("A lesson shows behind ") + place + ": " + Seat::TextOf("tutorial_text"));
+            const std::string lesson = Seat::TextOf("tutorial_text");
+            if (lesson.empty()) return;
+            const std::string before = shown->data();
+            fmt::format_to_n(shown->data(), shown->size() - 1, "{}{}behind {}: \"{}\"", before,
+                             before.empty() ? "" : "; ", place, lesson);
         });
     }
+    Require(!unset->front() && !shown->front(),
+            fmt::format("Marks not set: {}. Lessons shown: {}", unset->data(), shown->data()));
 }
 
 /// prefs.db deleted beside the veteran's saved game, with the set or without it: no lesson comes back, nor his gift.

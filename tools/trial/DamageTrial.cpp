@@ -9,6 +9,8 @@
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 #include "trial/FullDiskSweep.h"
+#include "trial/Launch.h"
+#include "trial/StartTrials.h"
 #include "trial/Trial.h"
 #include "trial/WrongState.h"
 
@@ -29,12 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.db"};
 constexpr const char *doubleRewards = "Props000/btn101", *gymVip = "Props002/btn101";
-
-void Require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::runtime_error(complaint);
-}
 
 /// While it lasts, no file of this process takes another byte.
 class FullDisk {
@@ -77,12 +74,6 @@ std::string Truncated(std::string bytes) {
 std::string Garbage(std::string bytes) {
     std::ranges::generate(bytes, [dice = std::minstd_rand()]() mutable { return static_cast<char>(dice()); });
     return bytes;
-}
-
-std::vector<std::string> ContentsOf(const std::string& folder) {
-    std::vector<std::string> contents;
-    for (const char* file : savedFiles) contents.push_back(Files::Read(folder + "/" + file).value_or(""));
-    return contents;
 }
 
 /// One case, on a folder of its own.
@@ -217,10 +208,20 @@ Trial DeclareDamage(CLI::App& command) {
     const auto sweep = std::make_shared<SweepOptions>(SweepOptions{.atEveryWrite = false});
     command.add_option("--step", sweep->step, "Bytes between the full disks tried with a purchase (default 4096)");
     command.add_flag("--every-write", sweep->atEveryWrite, "Also try a full disk at the end of each write");
+    const auto startStep = std::make_shared<std::int64_t>(0);
+    command.add_option(
+        "--start-step", *startStep,
+        "Bytes between the full disks tried with the starts that restore and copy (default: 16 budgets)");
 
-    return [shots, sweep] {
-        int failures = 0;
+    const auto only = std::make_shared<std::string>();
+    command.add_option("--only", *only, "Run only the cases and sweeps whose names hold this text")->type_name("TEXT");
+
+    return [shots, sweep, startStep, only] {
+        int failures = 0, cases = 0;
+        const auto isChosen = [&](const std::string& name) { return name.find(*only) != std::string::npos; };
         const auto attempt = [&](const std::string& name, const std::function<void(Mishap&)>& befall) {
+            if (!isChosen(name)) return;
+            ++cases;
             try {
                 Mishap mishap(name, *shots);
                 befall(mishap);
@@ -240,7 +241,11 @@ Trial DeclareDamage(CLI::App& command) {
         attempt("read-only folder at the start", &Mishap::RefuseWritesAtStart<ReadOnlyFolder>);
         attempt("read-only folder in play", &Mishap::RefuseWritesInPlay<ReadOnlyFolder>);
         for (const WrongState& wrong : WrongStates()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
-        failures += SweepFullDisk(*sweep);
+        for (const WrongState& wrong : StartFindings()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
+        for (const WrongState& wrong : SetFindings()) attempt(wrong.name, [&](Mishap&) { wrong.befall(*shots); });
+        fmt::print("{} of {} cases failed\n", failures, cases);
+        if (isChosen("a purchase on a full disk")) failures += SweepFullDisk(*sweep);
+        if (isChosen("starts on a full disk")) failures += SweepStartBudgets(*startStep);
         return failures == 0 ? 0 : 1;
     };
 }

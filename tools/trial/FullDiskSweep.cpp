@@ -53,9 +53,9 @@ struct Attempt {
     std::array<std::int64_t, mostWrites> ends{}; ///< Where each write ended, counted from the first byte.
 };
 
+/// With the sets of copies in their folder.
 void Copy(const std::string& from, const std::string& to) {
-    for (const auto& file : fs::directory_iterator(from))
-        fs::copy(file.path(), to, fs::copy_options::overwrite_existing);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 class Sweep {

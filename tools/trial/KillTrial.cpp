@@ -3,7 +3,6 @@
 #include "framework/Events/EventManager.h"
 #include "game/Achievements/KorvanAchievement.h"
 #include "game/Boxer/BoxerController.h"
-#include "game/Career/CareerManager.h"
 #include "game/Data/KorvanPref.h"
 #include "game/Data/KorvanSqlite.h"
 #include "game/Data/PrefKeys.h"
@@ -15,12 +14,12 @@
 #include "players/Census.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
+#include "trial/Holdings.h"
+#include "trial/StartTrials.h"
 #include "trial/Trial.h"
 
 #include <CLI/App.hpp>
 #include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -32,122 +31,6 @@ namespace Zembra::Korvan {
 namespace {
 
 using Duration = std::chrono::nanoseconds;
-
-/// Preferences that every launch changes of itself: its date, its count, and what it reckons from the clock.
-constexpr std::string_view changedByEveryLaunch[] = {PrefKeys::welecomeback, PrefKeys::energytime,
-                                                     "Zembra.Korvan.Achievements.KorvanAchievement__openTimes",
-                                                     "BonusCount", "BonusTime"};
-
-using StoredPrefs = std::map<std::string, std::string>;
-
-/// Preferences as lines of "key=literal", sorted, in a form that a launch can hand to the trial's own process.
-struct PrefsText {
-    static constexpr std::size_t room = 32 * 1024;
-    std::array<char, room> text{};
-
-    PrefsText() = default;
-    explicit PrefsText(const StoredPrefs& prefs) {
-        std::string lines;
-        for (const auto& [key, value] : prefs) lines += key + "=" + value + "\n";
-        if (lines.size() >= room) throw std::length_error("The preferences are too long to compare.");
-        std::ranges::copy(lines, text.begin());
-    }
-    bool operator==(const PrefsText&) const = default;
-
-    StoredPrefs Lines() const {
-        StoredPrefs prefs;
-        std::string_view rest(text.data());
-        while (!rest.empty()) {
-            const std::string_view line = rest.substr(0, rest.find('\n'));
-            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-            const std::size_t equals = line.find('=');
-            prefs[std::string(line.substr(0, equals))] = line.substr(equals + 1);
-        }
-        return prefs;
-    }
-};
-
-/// Every preference on the disk, as SQL literals, but those of `changedByEveryLaunch`.
-StoredPrefs ReadStoredPrefs() {
-    sqlite3* opened = nullptr;
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(
-        sqlite3_open_v2(Prefs::File().c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK ? opened : nullptr,
-        sqlite3_close_v2);
-    if (!database) {
-        sqlite3_close_v2(opened);
-        throw std::runtime_error("prefs.db cannot be read");
-    }
-    StoredPrefs prefs;
-    const auto add = [](void* into, int, char** values, char**) {
-        if (std::ranges::find(changedByEveryLaunch, values[0]) == std::end(changedByEveryLaunch))
-            (*static_cast<StoredPrefs*>(into))[values[0]] = values[1] ? values[1] : "NULL";
-        return 0;
-    };
-    char* error = nullptr;
-    if (sqlite3_exec(database.get(), "SELECT Key, quote(Value) FROM Prefs", add, &prefs, &error) != SQLITE_OK) {
-        const std::string reason = error ? error : "?";
-        sqlite3_free(error);
-        if (reason.starts_with("no such table")) return {}; // Nothing has been stored yet.
-        throw std::runtime_error("prefs.db cannot be read: " + reason);
-    }
-    return prefs;
-}
-
-/// What the player has, as it is stored. No errand takes any of the goods away.
-struct Holdings {
-    int coins = 0, bucks = 0;
-    int items = 0, abilities = 0, rings = 0, boxers = 0, championships = 0, attributes = 0, slots = 0, energy = 0;
-    int specialsAtWork = 0, bouts = 0, careerBouts = 0;
-    PrefsText prefs;
-
-    auto Goods() const {
-        return std::array{items, abilities, rings,          boxers, championships, attributes,
-                          slots, energy,    specialsAtWork, bouts,  careerBouts};
-    }
-    bool operator==(const Holdings&) const = default;
-    std::string ToString() const { return fmt::format("{} {} | {}", coins, bucks, fmt::join(Goods(), " ")); }
-
-    /// The preferences in which these differ from `other`.
-    std::string PrefsBeside(const Holdings& other) const {
-        const StoredPrefs mine = prefs.Lines(), theirs = other.prefs.Lines();
-        std::vector<std::string> differences;
-        for (const auto& [key, value] : mine) {
-            const auto found = theirs.find(key);
-            if (found == theirs.end() || found->second != value) differences.push_back(key + "=" + value);
-        }
-        for (const auto& [key, value] : theirs) {
-            if (!mine.contains(key)) differences.push_back(key + " missing");
-        }
-        return fmt::format("{}", fmt::join(differences, ", "));
-    }
-};
-
-template <class Row, class Test>
-int Count(Test test) {
-    const auto passes = [&](const std::shared_ptr<Row>& row) { return std::invoke(test, *row); };
-    return static_cast<int>(std::ranges::count_if(KorvanSqlite::GetInstance().SelectAll<Row>(), passes));
-}
-
-Holdings ReadHoldings() {
-    KorvanSqlite& database = KorvanSqlite::GetInstance();
-    const KorvanPref& pref = KorvanPref::GetInstance();
-    const std::shared_ptr<Player> player = database.GetPlayer();
-    return {.coins = database.GetCoins(),
-            .bucks = database.GetBucks(),
-            .items = Count<Props>(&Props::Own),
-            .abilities = Count<Skill>(&Skill::Own) + Count<RagePunch>(&RagePunch::Own),
-            .rings = Count<Scene>(std::not_fn(&Scene::Locked)),
-            .boxers = Count<Boxer>(std::not_fn(&Boxer::Locked)),
-            .championships = Count<Career>([](const Career& row) { return row.State != "Unavailable"; }),
-            .attributes = static_cast<int>(player->Power + player->Stamina + player->Health),
-            .slots = Prefs::GetInt(PrefKeys::skilllocked, 1) == 0,
-            .energy = pref.energyCurrent,
-            .specialsAtWork =
-                (pref.coefPlayReward > 1) + (pref.coefTrainingCost < 1) + pref.coefTrainingTimes + pref.energyMax,
-            .bouts = player->Win + player->Lose,
-            .careerBouts = CareerManager(database.GetCareers().front()).NextOpponentIndex(),
-            .prefs = PrefsText(ReadStoredPrefs())};
-}
 
 void SpendEnergy(Seat& seat) {
     KorvanPref::GetInstance().energyCurrent -= 1;
@@ -325,11 +208,13 @@ bool KillOnce(const Errand& errand, TrialOptions options, Witness& whole, Durati
 
 Trial DeclareKills(CLI::App& command) {
     struct Options : TrialOptions {
-        std::size_t kills = 200;
+        std::size_t kills = 200, startKills = 48;
     };
     const auto options = std::make_shared<Options>();
     command.add_option("--seed", options->seed, "The seed of the game and of the moments (default 1)");
     command.add_option("--count", options->kills, "How many kills, shared among the errands (default 200)");
+    command.add_option("--starts", options->startKills,
+                       "How many kills of starts that restore the copies or make them (default 48)");
 
     return [options] {
         constexpr double latestShare = 1.5;
@@ -349,6 +234,7 @@ Trial DeclareKills(CLI::App& command) {
             fmt::print("{:<16} {}\n", errand.name, outcomes->ToString());
         }
         fmt::print("{} of {} kills did harm\n", failures, options->kills);
+        failures += KillStarts(options->seed, options->startKills);
         return failures == 0 ? 0 : 1;
     };
 }

@@ -14,5 +14,8 @@ struct WrongState {
 };
 
 std::vector<WrongState> WrongStates();
+/// Those that try the set of copies: links out of the folder, play's tables lost, lost settings, damage at every start
+/// and odd old settings.
+std::vector<WrongState> SetFindings();
 
 } // namespace Zembra::Korvan

@@ -12,6 +12,7 @@
 #include "host/reflect/Json.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
+#include "trial/Launch.h"
 #include "trial/WrongState.h"
 
 #include <fmt/format.h>
@@ -28,105 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* savedFiles[] = {"korvan.db", "BgTimer.db", "prefs.db"};
-/// Long enough for the first scene after the loading screen.
-constexpr double startSeconds = 10;
-
-void Require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::runtime_error(complaint);
-}
-
-std::vector<std::string> ContentsOf(const std::string& folder) {
-    std::vector<std::string> contents;
-    for (const char* file : savedFiles) contents.push_back(Files::Read(folder + "/" + file).value_or(""));
-    return contents;
-}
-
 /// The game's own copy of a content file.
 std::string ContentFile(const std::string& file) {
     return (fs::path(Files::ProgramFolder()).parent_path() / "share/korvan/content" / file).string();
-}
-
-/// What a launch in a process of its own has to go on.
-struct Launch {
-    std::string dataFolder;
-    std::vector<std::string> extraContent = {};
-    bool withoutPrivileges = false; ///< Root's, which read any file.
-
-    /// Throws when `play` does, and when the game records a fault.
-    void Play(const std::function<void(Seat&)>& play) const {
-        const int status = InOwnProcess([&] {
-            Begin();
-            Seat seat;
-            seat.game.emplace(EngineOptions{
-                .dataFolder = dataFolder, .extraContent = extraContent, .seed = 1, .wallStart = Seat::firstMorning});
-            play(seat);
-            if (!Faults::All().empty()) throw std::runtime_error("The game recorded a fault: " + Faults::All().front());
-            return true;
-        });
-        Require(status == 0, "The launch failed.");
-    }
-
-    /// The reason why the game refused to go on soon after its start; empty when it went on.
-    std::string RefusalAtStart() const {
-        const Shared<std::array<char, 1024>> reason;
-        InOwnProcess([&] {
-            Begin();
-            try {
-                Seat seat;
-                seat.game.emplace(EngineOptions{.dataFolder = dataFolder, .extraContent = extraContent});
-                seat.game->Open();
-                seat.game->Step(startSeconds);
-            } catch (const std::exception&) {
-                // The driver throws the refusal's reason once the game has ended.
-            }
-            fmt::format_to_n(reason->data(), reason->size() - 1, "{}", Refusal::Reason().value_or(""));
-            return true;
-        });
-        return reason->data();
-    }
-
-private:
-    void Begin() const {
-        if (!std::getenv("KORVAN_LOG")) HostLog::Redirect([](std::string_view) {});
-        if (!withoutPrivileges) return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-        Require(syscall(SYS_capset, &header, none) == 0, "The privileges cannot be given up.");
-    }
-};
-
-/// A veteran's progress, in the folder.
-void SaveVeteran(const std::string& folder) {
-    Launch{folder}.Play([](Seat& seat) {
-        Veteran::Save(3);
-        seat.game->Open();
-        Veteran::ReachMenu(seat);
-    });
-}
-
-/// A veteran's progress, which a start has then read cleanly, so that the game keeps a copy of it. Answers his coins.
-int SaveVeteranWithCopy(const std::string& folder) {
-    SaveVeteran(folder);
-    const Shared<int> coins;
-    Launch{folder}.Play([&](Seat& seat) {
-        seat.game->Open();
-        Veteran::ReachMenu(seat);
-        *coins = KorvanSqlite::GetInstance().GetCoins();
-    });
-    return *coins;
-}
-
-/// Runs SQL of its own on a saved file while the game is closed.
-void SpoilFile(const std::string& file, const std::vector<std::string>& statements) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
-    Require(result == SQLITE_OK, "The file cannot be opened.");
-    for (const std::string& statement : statements) {
-        Require(sqlite3_exec(opened, statement.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK,
-                statement + ": " + sqlite3_errmsg(opened));
-    }
 }
 
 /// The settings of prefs.db as an earlier build kept them, in prefs.json, with `odd` members after them in place of
@@ -157,30 +62,19 @@ void MakeEarlierFile(const std::string& folder, const std::string& odd) {
     Files::Replace(folder + "/prefs.json", "{" + members + odd + "}");
 }
 
-void Shot(const std::string& shotFolder, const std::string& name) {
-    fmt::print("{}: {}\n", name, Seat::TextOf("overlay"));
-    if (!shotFolder.empty()) Renderer::Screenshot(shotFolder + "/" + name + ".png");
-}
-
-/// The game refuses to go on and names the file.
-void RequireRefusal(const Launch& launch, const std::string& file, const std::string& name) {
-    const std::string reason = launch.RefusalAtStart();
-    fmt::print("{}: {}\n", name, reason);
-    Require(!reason.empty(), "The game went on.");
-    Require(reason.find(file) != std::string::npos, "The refusal does not name " + file + ".");
-}
-
-/// A saved game that SQLite cannot open at all.
+/// A saved file that SQLite cannot open at all, beside a set of copies that a restore could take: the game must not
+/// go on without saving, nor take the set in place of what it cannot read.
 void UnopenableFile(const std::string& file, const std::function<void(const std::string& path)>& spoil,
                     bool withoutPrivileges, const std::string& name) {
     const TemporaryFolder folder;
-    SaveVeteran(folder.Path());
+    SaveVeteranWithCopy(folder.Path());
     const std::string path = folder.Path() + "/" + file;
     fs::remove(path);
     spoil(path);
-    const std::vector<std::string> before = ContentsOf(folder.Path());
+    const auto before = EverythingIn(folder.Path());
     RequireRefusal({folder.Path(), {}, withoutPrivileges}, file, name);
-    Require(ContentsOf(folder.Path()) == before, "The saved files have changed.");
+    const auto after = EverythingIn(folder.Path());
+    Require(after == before, "The saved files or their copies have changed: " + ChangesBetween(before, after));
 }
 
 /// Changes rows with SQL of its own, which the game then meets at its next start.
@@ -329,6 +223,8 @@ std::vector<WrongState> WrongStates() {
         refusal("korvan.db is a dangling link", "korvan.db", danglingLink),
         refusal("korvan.db cannot be read", "korvan.db", unreadable, true),
         refusal("BgTimer.db is a folder", "BgTimer.db", folder),
+        refusal("prefs.db is a folder", "prefs.db", folder),
+        refusal("prefs.db is a dangling link", "prefs.db", danglingLink),
         rows("every boxer is locked", {"UPDATE Boxer SET Locked = 'True'"}, "every boxer was locked"),
         rows("wrong-shaped rows",
              {"UPDATE Remaining SET Count = 'lots' WHERE UID = 'Coins'", "INSERT INTO Remaining VALUES (NULL, 3)",

@@ -360,6 +360,17 @@ TEST_F(Storage, ADamagedFileIsSetAsideAsItIsAndThePlayerIsTold) {
     }
 }
 
+// SQLite would make the file where the link leads, and a new game in it.
+TEST_F(Storage, AFileThatIsALinkToNothingIsNotOpenedAndNothingIsMadeWhereItLeads) {
+    const TemporaryFolder outside;
+    orm.CloseConnection();
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(outside.Path() + "/test.db", file);
+    Reopen();
+    EXPECT_THAT(orm.OpenFailure(), HasSubstr("test.db is a link to nothing"));
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() + "/test.db"));
+}
+
 TEST_F(Storage, ValuesBoundToAStatementStayValues) {
     sql.Execute("CREATE TABLE T (Key TEXT, Value)");
     const std::string key("it's\0; DROP TABLE T; --", 24);

@@ -116,11 +116,13 @@ TEST_F(SavedRows, WhatPlayWroteIsTheSetsToGiveBackAndTheContentMendsInPlace) {
         // Without a set, rows that are lost cannot be told from lines that are new.
         {"DELETE FROM Props WHERE PropID IN ('Gloves_02', 'Trunks_03', 'Shoes_02')",
          "table Props lacks 3 rows that the copy of the last start has", nullptr, Items, false},
-        {"DELETE FROM Remaining WHERE UID = 'Coins'", "table Remaining lacks 1 row", nullptr, Coins, true},
-        {"UPDATE Player SET Power = 'strong', Health = NULL", "your boxer's Health, Power could not be read", nullptr,
-         Numbers, true},
-        {"UPDATE Career SET State = 'Open' WHERE No = 2", "1 row of table Career could not be read in State", nullptr,
-         Opened, true},
+        // What the mender makes up for is damage without a set too, so that no set is made before it is mended.
+        {"DELETE FROM Remaining WHERE UID = 'Coins'", "table Remaining lacks 1 row", "the balance of Coins was missing",
+         Coins, true},
+        {"UPDATE Player SET Power = 'strong', Health = NULL", "your boxer's Health, Power could not be read",
+         "your boxer's Health, Power could not be read", Numbers, true},
+        {"UPDATE Career SET State = 'Open' WHERE No = 2", "1 row of table Career could not be read in State",
+         "1 row of table Career could not be read in State", Opened, true},
         {"DELETE FROM Help", nullptr, nullptr, Nothing, false},
         {"DROP TABLE Bucks", nullptr, nullptr, Nothing, false},
         {"DELETE FROM Nation WHERE rowid % 3 = 0", nullptr, nullptr, Nothing, false},
@@ -224,6 +226,24 @@ TEST_F(SavedRows, ANewLineOfTheContentReachesASavedGame) {
     });
     EXPECT_EQ(hair(), saved) << "a new game lists the items alike";
     EXPECT_EQ(Db().OutoFightOppent()->boxer->No, 52);
+}
+
+// A set made of a file before it was mended would hold what the mending takes away, and send every start after it back.
+TEST_F(SavedRows, AFileMendedWithoutASetIsCopiedOnlyOnceMended) {
+    Play();
+    Db().AddToCounter("Counter_odd", 3);
+    Db().ExecuteScalar("UPDATE Remaining SET Count = 2.5 WHERE UID = 'Counter_odd'");
+    Restart([&] { std::filesystem::remove_all(SavedSet::FolderOf(dataFolder.Path())); });
+    Db();
+    EXPECT_THAT(Notices::All(), ElementsAre(HasSubstr("1 count could not be read")));
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Db();
+        EXPECT_THAT(Notices::All(), IsEmpty()) << "start " << start;
+        EXPECT_EQ(Db().GetCoins(), 777);
+    }
+    EXPECT_TRUE(std::filesystem::exists(SavedSet::FolderOf(dataFolder.Path())));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() + "/korvan.db.newer"));
 }
 
 // It runs at every start, on the file that the player has: a veteran's finds nothing.

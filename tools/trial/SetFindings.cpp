@@ -98,16 +98,24 @@ void ContentEmptied(const std::string& table, const std::string& name) {
     Require(*rows > 0, "Table " + table + " is still empty.");
 }
 
-/// The lessons that the veteran has passed, by their marks and by what the profile and the gym show.
-void RequireNoLessons(const std::string& folder) {
+/// The lessons that the veteran has passed, by their marks and by what the profile and the gym show. Without the set
+/// only those that his saved game proves (docs/data.md): the lessons up to naming his boxer. He has not trained above
+/// a new boxer, which would prove the gym's tour, and the customisation's tour and the exercises' first instructions
+/// leave nothing in a saved game.
+void RequireNoLessons(const std::string& folder, bool withSet) {
     const Shared<std::array<char, 512>> unset;
     const Shared<std::array<char, 2048>> shown;
-    for (const char* place : {"btn_mm_profile", "btn_mm_gym"}) {
+    const std::vector<const char*> places =
+        withSet ? std::vector<const char*>{"btn_mm_profile", "btn_mm_gym"} : std::vector<const char*>{"btn_mm_career"};
+    const std::vector<const char*> proven =
+        withSet ? std::vector<const char*>{"ProfileEnd", "T_GymEnd", "T_gymSandbag", "T_gymReflexBag", "T_gymDeepSquat"}
+                : std::vector<const char*>{"newtutorialPlaying", "T_HpSt", "T_Punch", "newtutorialProfile"};
+    for (const char* place : places) {
         Launch{folder}.Play([&](Seat& seat) {
             seat.game->Open();
             Veteran::ReachMenu(seat);
             std::string marks;
-            for (const char* mark : {"ProfileEnd", "T_GymEnd", "T_gymSandbag", "T_gymReflexBag", "T_gymDeepSquat"})
+            for (const char* mark : proven)
                 if (Prefs::GetInt(mark) != 1) marks += std::string(marks.empty() ? "" : ", ") + mark;
             fmt::format_to_n(unset->data(), unset->size() - 1, "{}", marks);
             seat.Press(place);
@@ -136,7 +144,7 @@ void SettingsLost(bool withSet, const std::string& shotFolder, const std::string
     const Shared<int> gift;
     Launch{folder.Path()}.Play([&](Seat&) { *gift = Prefs::GetInt("tutorialGiftTaken"); });
     Require(*gift == 1, "His gift is on offer again.");
-    RequireNoLessons(folder.Path());
+    RequireNoLessons(folder.Path(), withSet);
 }
 
 /// Damage at every start, a restore each time: what is set aside stays bounded.

@@ -30,8 +30,9 @@ public:
     KorvanSqlite();
 
     /// Why the saved game in `file` must go back to the set of the last start, or nothing when it is sound; `copy` is
-    /// that set's saved game, or empty when there is none. It reads only: whatever it tries, it undoes. Runs before the
-    /// game opens its files (see `SavedSet`).
+    /// that set's saved game, or empty when there is none. What the mender would make up for in the player's own rows
+    /// counts too, so that no set is made of a file before it is mended. It reads only: whatever it tries, it undoes.
+    /// Runs before the game opens its files (see `SavedSet`). Throws `SqliteException` when it cannot look.
     static std::optional<std::string> FindDamage(const std::string& file, const std::string& copy);
 
     std::string GetDbName() const override { return DB_NAME; }

@@ -527,8 +527,6 @@ std::vector<std::string> WrongInOwnRows(KorvanSqlite& db) {
         });
     } catch (const Undone&) {
         return mender.WrongInOwnRows();
-    } catch (const SqliteException& error) {
-        Dev::Log::E(error.what());
     }
     return {};
 }
@@ -546,8 +544,9 @@ std::optional<std::string> KorvanSqlite::FindDamage(const std::string& file, con
     if (!examined.OpenFailure().empty())
         return std::nullopt; // What cannot be opened is refused when the game opens it.
     std::vector<Damage> found = DamageFinder(examined, copy).Find();
-    // Rows that the mender would make up for, where the set may have the player's own.
-    if (found.empty() && !copy.empty()) {
+    // Rows that the mender would make up for: where there is a set it may have the player's own, and where there is
+    // none, a set is made of this file only once they are mended, or the next start would find them lost.
+    if (found.empty()) {
         for (std::string& wrong : WrongInOwnRows(examined)) found.push_back({std::move(wrong), {}});
     }
     if (found.empty()) return std::nullopt;

@@ -117,6 +117,8 @@ bool SyncFolder(const std::string& folder) {
 
 std::string SetAside(const std::string& file, const std::string& suffix) {
     const std::string aside = NextNameAside(file, suffix);
+    std::error_code unknown;
+    if (fs::exists(fs::symlink_status(file + "-journal", unknown))) fs::rename(file + "-journal", aside + "-journal");
     fs::rename(file, aside);
     PruneAside(file, suffix);
     return aside;

@@ -21,8 +21,10 @@ bool SyncFolder(const std::string& folder);
 inline constexpr int keptAside = 3;
 
 /// Renames a file to the next name of its kind aside, which it answers: the file's name with `suffix` appended, then
-/// with ".2" and the suffix, ".3" and so on, each newer than any before it. Of that kind only the newest `keptAside`
-/// are kept. Throws `std::system_error`.
+/// with ".2" and the suffix, ".3" and so on, each newer than any before it. A journal beside it, its name with
+/// "-journal" appended, goes first to the same name: a kill between the two leaves no journal beside a file that is
+/// not its own, and the next try takes the same name. Of that kind only the newest `keptAside` are kept. Throws
+/// `std::system_error`.
 std::string SetAside(const std::string& file, const std::string& suffix = ".damaged");
 /// Copies a file to such a name, which it answers, and leaves it where it is. Throws `std::system_error`.
 std::string KeepAside(const std::string& file, const std::string& suffix = ".damaged");

@@ -12,13 +12,8 @@ namespace Zembra::inline Host::DamagedFile {
 
 void SetAside(const std::string& file, const std::string& why, Otherwise otherwise) {
     namespace fs = std::filesystem;
+    // A journal left beside the damaged file goes with it, or it would be played back into the new one.
     const std::string kept = otherwise == Otherwise::Begin ? Files::SetAside(file) : Files::KeepAside(file);
-    if (otherwise == Otherwise::Begin) {
-        // A journal left beside the damaged file belongs to it, and would be played back into the new one.
-        std::error_code unknown;
-        if (fs::exists(fs::symlink_status(file + "-journal", unknown)))
-            fs::rename(file + "-journal", kept + "-journal");
-    }
     Notices::Tell(fmt::format("{} was damaged{}. It is kept as {}, and {}.", fs::path(file).filename().string(),
                               why.empty() ? "" : " (" + why + ")", fs::path(kept).filename().string(),
                               otherwise == Otherwise::Begin ? "a new one begins" : "what was wrong in it is mended"));

@@ -9,8 +9,10 @@
 #include "host/prefs/SavedSet.h"
 #include "host/prefs/Stored.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -334,6 +336,12 @@ void Open(const std::string& folder) {
                : std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         throw std::runtime_error(fmt::format("the settings in {} cannot be opened: {} is {}", folder, fileName,
                                              isLink ? "a link to nothing" : "not a file"));
+    }
+    if (const int readable = open(store.file.c_str(), O_RDONLY | O_CLOEXEC); readable >= 0) {
+        close(readable);
+    } else if (errno != ENOENT) {
+        throw std::system_error(errno, std::generic_category(),
+                                fmt::format("the settings in {} cannot be opened: {}", folder, fileName));
     }
     try {
         DamagedFile::Open(store.file, [&]() -> std::optional<std::string> {

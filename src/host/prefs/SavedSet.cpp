@@ -199,6 +199,28 @@ struct Verdict {
     std::string why;
 };
 
+/// Whether SQLite finds a file sound, having played back a journal that a kill left beside it; none when it cannot
+/// look. The connection is closed before the member's judge opens its own.
+std::optional<State> CheckedBySqlite(const std::string& file) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const Connection database(opened, sqlite3_close_v2);
+    if (result != SQLITE_OK) return State::Unopenable;
+    sqlite3_stmt* prepared = nullptr;
+    result = sqlite3_prepare_v2(opened, "PRAGMA quick_check(1)", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(prepared, sqlite3_finalize);
+    if (result == SQLITE_OK) result = sqlite3_step(prepared);
+    const bool isDamage = (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB;
+    if (result != SQLITE_ROW) return isDamage ? State::Damaged : State::Unopenable;
+    const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    // A file cut off inside its last page can pass the check, which reads the missing bytes as zeros. Its size is read
+    // after the check, which plays back a journal left by a kill.
+    constexpr std::uintmax_t smallestPage = 512;
+    std::error_code unknown;
+    const bool isSound = answer && std::string_view(answer) == "ok" && fs::file_size(file, unknown) % smallestPage == 0;
+    return isSound ? State::Sound : State::Damaged;
+}
+
 Verdict Examine(const std::string& file, const Judge& judge, const std::string& copy) {
     struct stat status {};
     if (lstat(file.c_str(), &status) != 0) {
@@ -208,27 +230,14 @@ Verdict Examine(const std::string& file, const Judge& judge, const std::string& 
     if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {State::Unopenable};
     if (status.st_size == 0) return {State::Empty, "it is empty"};
 
-    sqlite3* opened = nullptr;
-    int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const Connection database(opened, sqlite3_close_v2);
-    if (result != SQLITE_OK) return {State::Unopenable};
-    // A file cut off inside its last page can pass the check, which reads the missing bytes as zeros.
-    constexpr std::uintmax_t smallestPage = 512;
-    sqlite3_stmt* prepared = nullptr;
-    result = sqlite3_prepare_v2(opened, "PRAGMA quick_check(1)", -1, &prepared, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(prepared, sqlite3_finalize);
-    if (result == SQLITE_OK) result = sqlite3_step(prepared);
-    const bool isDamage = (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB;
-    if (result != SQLITE_ROW && !isDamage) return {State::Unopenable};
-    const auto* answer =
-        result == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)) : nullptr;
-    // Read after the check, which plays back a journal left by a kill.
-    std::error_code unknown;
-    if (!answer || std::string_view(answer) != "ok" || fs::file_size(file, unknown) % smallestPage != 0) {
-        return {State::Damaged, ""};
-    }
-    if (judge) {
+    if (const std::optional<State> checked = CheckedBySqlite(file); checked != State::Sound) return {*checked, ""};
+    if (!judge) return {};
+    try {
         if (std::optional<std::string> why = judge(file, copy)) return {State::Damaged, std::move(*why)};
+    } catch (const std::exception& error) {
+        // What cannot be looked at is neither copied nor put back; the game says why when it opens it.
+        HostLog::Write(fmt::format("{} cannot be looked at: {}", fs::path(file).filename().string(), error.what()));
+        return {State::Unopenable};
     }
     return {};
 }
@@ -237,12 +246,9 @@ std::string Named(const std::string& file) {
     return fs::path(file).filename().string();
 }
 
-/// Moves a file and the journal beside it to the next name of a kind aside, which it answers.
+/// Moves a file and the journal beside it to the next name of a kind aside, which it answers (see `Files::SetAside`).
 std::string MoveAside(const std::string& file, const std::string& suffix) {
-    const std::string aside = Files::SetAside(file, suffix);
-    std::error_code unknown;
-    if (fs::exists(fs::symlink_status(file + "-journal", unknown))) fs::rename(file + "-journal", aside + "-journal");
-    return aside;
+    return Files::SetAside(file, suffix);
 }
 
 /// What the file `restoring` says: each damaged member with why, and the members that the set does not have.
@@ -431,8 +437,9 @@ Outcome Start(const std::string& dataFolder) {
     Restoring restoring;
     std::vector<std::string> absent;
     for (const Entry& member : Registry()) {
-        const Verdict verdict = Examine(dataFolder + "/" + member.name, member.judge,
-                                        set ? set->folder + "/" + member.name : std::string());
+        const bool hasCopy = set && !set->IsAbsent(member.name);
+        const Verdict verdict =
+            Examine(dataFolder + "/" + member.name, member.judge, hasCopy ? set->folder + "/" + member.name : "");
         switch (verdict.state) {
         case State::Sound: break;
         // What cannot be opened is the game's to refuse, and no copy is to be made or used for it.

@@ -85,6 +85,12 @@ SqliteConnection::SqliteConnection(std::string path) : file(std::move(path)), da
 }
 
 void SqliteConnection::Open() {
+    // SQLite would make the file where the link leads, outside the data folder, and a new game in it.
+    std::error_code unknown;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, unknown)) &&
+        !std::filesystem::exists(file, unknown)) {
+        throw SqliteException(FileName() + " is a link to nothing", SQLITE_CANTOPEN);
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database.reset(opened);

@@ -198,7 +198,10 @@ TEST_F(EveryKeyJourney, NoKeyTakesThePlayersWayOnAnywhere) {
         {"the final bell of a bout that goes the distance",
          Bout{.rounds = 1, .roundSeconds = 2},
          {},
-         [&] { WaitUntil("the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10); },
+         [&] {
+             WaitUntil(
+                 "the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10);
+         },
          [&] {
              WaitUntil(
                  "the result board", [] { return CanPress("btn100"); }, 15);
@@ -272,11 +275,13 @@ TEST_F(EveryKeyJourney, TheDeveloperKeysActWhereSwitchedOnAndOnlyWhileTheBoutIsU
     // Between the bell that ends a bout that went the distance and the verdict, the bout is over too.
     Fight({.rounds = 1, .roundSeconds = 2}, [&] {
         Dev::keys = true;
-        WaitUntil("the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10);
+        WaitUntil(
+            "the bell", [&] { return TimesPosted(GameEvent::RoundOver) == 1; }, 10);
         game->Step(1);
         pressedInVain(" after the bell");
         EXPECT_FALSE(CanPress("pause01")) << "the fight's buttons have come back";
-        WaitUntil("the result board", [] { return CanPress("btn100"); }, 15);
+        WaitUntil(
+            "the result board", [] { return CanPress("btn100"); }, 15);
         LeaveTheBoard();
     });
 }

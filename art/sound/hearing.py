@@ -3,8 +3,8 @@ and no list of what he might say, so that it can mishear him as a listener can.
 
 Usage: python3 -m sound.hearing [FILE...]   Without files, the announcer's files in content/Sounds/.
 Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST. It also prints how often he
-is understood over the crowd of a round, as the game mixes them; that figure is for the reader. Each line is heard
-with PADDING of silence round it.
+is understood over the cellar's crowd of a round, as the game mixes them; `sound.measure` holds that over each
+venue's. Each line is heard with PADDING of silence round it.
 """
 
 import sys
@@ -79,9 +79,9 @@ def score(files):
     return count, report
 
 
-def score_over_crowd(files, spots=3):
-    """How often the lines are understood as the game mixes them, over the crowd of a round at a few moments."""
-    decoder, crowd = _decoder(), read(CROWD)
+def score_over_crowd(files, spots=3, bed=CROWD):
+    """How often the lines are understood as the game mixes them, over a venue's crowd of a round at a few moments."""
+    decoder, crowd = _decoder(), read(bed)
     count = 0
     for index, (name, file) in enumerate(files.items()):
         line = read(file)

@@ -12,7 +12,7 @@ misses its mark.
 - Each venue's crowd: how much its loudness moves (standard deviation over 0.4 s windows), how loud it is, how far
   the swells that the game sets off rise above it, and the jump at its loop's seam; its spectral centre and its
   energy above CRACK_PITCH and PRESENCE_PITCH against the whole, in dB, on headphones and through the high-pass; and
-  how often the announcer's lines are understood over it, as the game mixes them.
+  how often the announcer's lines are understood over it, as the game mixes them (lowering it while he speaks).
 - The loudness of each group of sounds that are heard together, of all files and through the high-pass.
 """
 
@@ -183,8 +183,10 @@ def report():
         if seam > 1:
             faults.append(f"{file.stem}: its loop clicks")
 
+    depth, attack, _ = hearing.ducking()
     print("\n== Crowds: spectral centre, energy above 2 kHz and above 4 kHz against the whole | the same through a "
-          "300 Hz high-pass; the announcer's lines understood over each at three moments")
+          f"300 Hz high-pass; the announcer's lines understood over each at three moments, it lowered {depth} dB "
+          f"(in {attack} s) while he speaks")
     lines = {name: SOUNDS / f"{name}.ogg" for name in hearing.LINES}
     for file in sorted(_files(("fx_spectators",))):
         sound = decode(file)

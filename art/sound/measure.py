@@ -34,6 +34,9 @@ BREATH_AT_LEAST = 2.5  # Loudness units: the standard deviation of a crowd's lou
 HEARD_AT_LEAST = hearing.HEARD_AT_LEAST
 PRESENCE_PITCH = 4000  # Hertz.
 HEARD_OVER_CROWD_AT_LEAST = 26  # Of the announcer's lines at three moments of each venue's crowd.
+# dB against the whole: a crowd's energy above CRACK_PITCH and above PRESENCE_PITCH, where its claps, whistles and the
+# edges of its voices lie; below these it sounds as if through a wall.
+BED_CRACK_AT_LEAST, BED_PRESENCE_AT_LEAST = -12, -20
 # The edges of the bands, in hertz, whose share of a blow's energy tells its kind.
 BANDS = (40, 100, 200, 400, 800, 1600, 3200, 6400, 16000)
 # What the game plays over a round's crowd when the hall reacts.
@@ -194,6 +197,9 @@ def report():
         print(f"{file.stem:28} " + " | ".join("{:5.0f} Hz {:6.1f} dB {:6.1f} dB".format(*spectrum(version))
                                               for version in (sound, high_pass(sound, LAPTOP_PITCH)))
               + f"; understood {heard} of {tries}")
+        _, above_crack, above_presence = spectrum(sound)
+        if above_crack < BED_CRACK_AT_LEAST or above_presence < BED_PRESENCE_AT_LEAST:
+            faults.append(f"{file.stem}: dull, {above_crack:.1f} dB above 2 kHz, {above_presence:.1f} dB above 4 kHz")
         if heard < HEARD_OVER_CROWD_AT_LEAST:
             faults.append(f"{file.stem}: the announcer is understood over it {heard} times of {tries}")
 

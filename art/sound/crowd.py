@@ -6,7 +6,8 @@ from functools import cache
 import numpy as np
 from scipy import signal
 
-from .dsp import RATE, band, chance, clock, curve, cut, hall, loop, mix, repitch, samples, sine, slap, stereo, unit
+from .dsp import (RATE, band, chance, clock, curve, cut, hall, loop, mix, peak, repitch, samples, sine, slap, stereo,
+                  struck, unit)
 from .speech import say
 
 MURMUR_SECONDS = 20
@@ -122,27 +123,35 @@ class Room:
     callers: int  # Near the ring, calling to the boxers.
     yells: int
     whistles: int
-    clapping: int  # Bursts of a few people clapping.
+    clapping: int  # Bursts of clapping.
+    clappers: int  # How many clap in each: more where the hall is fuller.
     swells: int  # Moments when a part of the hall rises at something in the ring.
     women: float  # The share of the voices that are women's.
     reverberation: float  # Seconds.
     wet: float
+    walls: float  # How much of the highs the walls give back: brick much, velvet little.
     thousands: int  # A wash of voices under the rest, as of this many people.
     swing: float  # dB: how far the hall's loudness rises and falls.
 
 
 ROOMS = {
     # A few dozen men round the ring, close enough to touch it, between brick walls.
-    "cellar": Room(40, 36, 16, 1, 2, 4, 0.1, 0.7, 0.45, 0, 6.5),
+    "cellar": Room(40, 36, 16, 3, 4, 5, 4, 0.1, 0.7, 0.45, 1, 0, 6.5),
     # Dock hands on an open quay: no roof to answer, the warehouses' walls a little.
-    "harbour": Room(70, 26, 18, 5, 3, 3, 0.15, 0.45, 0.25, 0, 5),
+    "harbour": Room(70, 26, 18, 6, 3, 5, 3, 0.15, 0.45, 0.4, 0.8, 0, 5),
     # A gala in the stalls and boxes: a murmur, polite applause, the odd shout, and a long velvet hall.
-    "theatre": Room(220, 6, 4, 0, 8, 3, 0.5, 1.9, 1.1, 0, 6),
+    "theatre": Room(220, 6, 4, 0, 7, 40, 3, 0.5, 1.9, 0.7, 0.5, 0, 7),
     # A party on a roof under the open sky, whistling and cheering.
-    "rooftop": Room(150, 14, 10, 7, 4, 3, 0.5, 0.4, 0.2, 0, 5),
+    "rooftop": Room(150, 14, 10, 10, 5, 12, 3, 0.5, 0.4, 0.2, 0.8, 0, 5),
     # Thousands, in tiers that go up into the dark.
-    "arena": Room(420, 12, 60, 10, 8, 5, 0.4, 2.8, 1.5, 8000, 7),
+    "arena": Room(420, 12, 60, 14, 10, 40, 5, 0.4, 2.8, 1.0, 0.8, 8000, 7),
 }
+EFFORT = 5  # dB: what a raised voice gains round 3 kHz, which carries it across a hall.
+CLAP_TOP = 10000  # Hertz: how high the crack of a clap reaches.
+CUPPED = 0.35  # How strongly the air between the palms rings, against the crack.
+WHISTLE, CLAPPING = 0.15, 1.2  # Gains in the hall's mix.
+TALK_TOP = 5000  # Hertz: the far talk's edges, which reach the ring.
+HALL_TOP = 10000  # Hertz: the highest that the walls give back.
 
 
 def _talker(dice, room, words):
@@ -150,6 +159,40 @@ def _talker(dice, room, words):
     voices = WOMEN if dice.random() < room.women else MEN
     return repitch(_said(words[dice.integers(len(words))], voices[dice.integers(len(voices))]),
                    dice.uniform(0.85, 1.25))
+
+
+def _caller(dice, room):
+    """Somebody near the ring calling out, his voice raised."""
+    return peak(_talker(dice, room, CALLS), 3000, EFFORT, 0.8)
+
+
+def _hand_clap(dice):
+    """One clap: the crack of the palms, up to 10 kHz, and the air cupped between them ringing."""
+    decay, cup = dice.uniform(0.005, 0.011), dice.uniform(800, 2200)
+    ring = struck(band(dice.standard_normal(samples(decay * 7)), cup * 0.85, cup * 1.15), decay * 1.3)
+    crack = slap(dice.uniform(600, 1000), dice.uniform(CLAP_TOP * 0.7, CLAP_TOP * 1.1), decay)
+    return unit(crack + CUPPED * unit(ring))
+
+
+def _fan_whistle(dice):
+    """Two fingers in the mouth: a shrill note that rises, holds and falls, with the breath in it."""
+    seconds = dice.uniform(0.4, 1)
+    pitch = dice.uniform(2400, 3600) * curve(seconds, 0.75, 1, 1.08, *dice.uniform(0.95, 1.12, 2), 0.8)
+    breath = band(dice.standard_normal(len(pitch)), 2000, 6000)
+    tone = sine(pitch) + 0.12 * sine(2 * pitch) + 0.1 * unit(breath)
+    return tone * curve(seconds, 0, 1, 1, 1, 0.7, 0)
+
+
+def _hall_applause(dice, start, seconds, people):
+    """People clapping, each at his own pace, and tiring."""
+    claps = []
+    for _ in range(people):
+        pace, at, end = dice.uniform(0.17, 0.3), start + dice.uniform(0, 0.4), start + seconds * dice.uniform(0.5, 1)
+        loudness = dice.uniform(0.3, 1)
+        while at < end:
+            claps.append((at, loudness * (1 - 0.5 * (at - start) / seconds), _hand_clap(dice)))
+            at += pace * dice.uniform(0.9, 1.1)
+    return claps
 
 
 def murmur(venue="cellar"):
@@ -163,15 +206,17 @@ def murmur(venue="cellar"):
             return (np.arange(count) + dice.random(count)) * MURMUR_SECONDS / count
 
         far = [(start, dice.uniform(0.2, 0.7), _talker(dice, room, TALK)) for start in starts(room.talkers)]
-        near = [(start, dice.uniform(0.5, 1), _talker(dice, room, CALLS)) for start in starts(room.callers)]
+        near = [(start, dice.uniform(0.5, 1), _caller(dice, room)) for start in starts(room.callers)]
         yells = [(start, dice.uniform(0.2, 0.5), _shout(dice, dice.uniform(0.7, 1.6))) for start in starts(room.yells)]
-        whistles = [(start, 0.2, _whistle(dice)) for start in starts(room.whistles)]
-        claps = [clap for start in starts(room.clapping) for clap in _applause(dice, start, dice.uniform(1.5, 3), 6)]
+        whistles = [(start, WHISTLE, _fan_whistle(dice)) for start in starts(room.whistles)]
+        claps = [clap for start in starts(room.clapping)
+                 for clap in _hall_applause(dice, start, dice.uniform(1.5, 3), room.clappers)]
         swells = [(start, 0.8, _reaction(dice, 1.6, CHEERS, 1, 10, 0, 0, 0)) for start in starts(room.swells)]
-        talk = band(mix(*far, (0, 0, clock(MURMUR_SECONDS))), 200, 3500)
-        crowd = mix((0, 1, talk), (0, 1.2, mix(*near, *yells, *whistles, *claps, *swells)),
+        talk = band(mix(*far, (0, 0, clock(MURMUR_SECONDS))), 200, TALK_TOP)
+        crowd = mix((0, 1, talk), (0, 1.2, mix(*near, *yells, *whistles, *swells)),
+                    (0, CLAPPING, mix(*claps)),
                     (0, 0.5, _wash(dice, MURMUR_SECONDS, room.thousands)))
-        bed = loop(hall(crowd, room.reverberation, room.wet, seat), MURMUR_SECONDS)
+        bed = loop(hall(crowd, room.reverberation, room.wet, seat, room.walls, HALL_TOP), MURMUR_SECONDS)
         return bed * _tide(MURMUR_SECONDS, room.swing, chance("tide", venue))
 
     return stereo(side(0), side(1))

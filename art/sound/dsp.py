@@ -90,11 +90,12 @@ def repitch(sound, factor):
     return signal.resample_poly(sound, 100, round(100 * factor))
 
 
-def hall(sound, seconds, wet, seat=0):
-    """Adds a reverberation that dies in `seconds`. Each `seat` hears different echoes."""
+def hall(sound, seconds, wet, seat=0, highs=0.5, top=7000):
+    """Adds a reverberation that dies in `seconds`, its highs up to `top` twice as fast and `highs` as strong. Each
+    `seat` hears different echoes."""
     echoes = chance("hall", seat).standard_normal(samples(seconds))
     response = (struck(band(echoes, 150, 2200), seconds / 6.9, 0.02)
-                + struck(band(echoes, 2200, 7000), seconds / 14, 0.01) * 0.5)
+                + struck(band(echoes, 2200, top), seconds / 14, 0.01) * highs)
     return mix((0, 1, sound), (0.018, wet, signal.fftconvolve(sound, response / np.linalg.norm(response))))
 
 

@@ -3,10 +3,12 @@ and no list of what he might say, so that it can mishear him as a listener can.
 
 Usage: python3 -m sound.hearing [FILE...]   Without files, the announcer's files in content/Sounds/.
 Prints what it heard in each and the count understood, and fails below HEARD_AT_LEAST. It also prints how often he
-is understood over the crowd of a round, as the game mixes them; that figure is for the reader. Each line is heard
-with PADDING of silence round it.
+is understood over the cellar's crowd of a round, as the game mixes them: the crowd lowered while he speaks, as the
+sound manager's `Ducking` says; `sound.measure` holds that over each venue's. Each line is heard with PADDING of
+silence round it.
 """
 
+import json
 import sys
 from pathlib import Path
 
@@ -24,6 +26,8 @@ HEARING_RATE = 16000  # The acoustic model's.
 HEARD_AT_LEAST = 14
 PADDING = 0.3  # Seconds.
 CROWD = CONTENT / "Sounds" / "fx_spectators.ogg"  # What he speaks over during a bout.
+# Where the game says how far the crowd is lowered while he speaks.
+SOUND_MANAGER = CONTENT / "Prefabs" / "_SoundManager.json"
 
 # What each file says.
 LINES = {
@@ -79,15 +83,32 @@ def score(files):
     return count, report
 
 
-def score_over_crowd(files, spots=3):
-    """How often the lines are understood as the game mixes them, over the crowd of a round at a few moments."""
-    decoder, crowd = _decoder(), read(CROWD)
+def ducking():
+    """How the game lowers the crowd while the announcer speaks: (depth in dB, attack in seconds, names of the
+    lines), from the sound manager's `Ducking`."""
+    fields = json.loads(SOUND_MANAGER.read_text())["components"]["Ducking"]
+    return fields["depth"], fields["attack"], fields["over"]
+
+
+def ducked(length, depth, attack):
+    """The gain on the crowd over a line of `length` samples that starts it falling: `depth` dB lower, reached in
+    `attack` seconds, falling evenly in dB. It comes back only after the line, where the recogniser hears silence."""
+    time = np.arange(length) / HEARING_RATE
+    return 10 ** (-depth * np.minimum(time / attack, 1) / 20)
+
+
+def score_over_crowd(files, spots=3, bed=CROWD):
+    """How often the lines are understood as the game mixes them, over a venue's crowd of a round at a few moments,
+    the crowd lowered under each line as the game lowers it."""
+    decoder, crowd = _decoder(), read(bed)
+    depth, attack, lines = ducking()
     count = 0
     for index, (name, file) in enumerate(files.items()):
         line = read(file)
+        gain = ducked(len(line), depth, attack) if name in lines else 1
         for spot in range(spots):
             start = (index + spot * 5) * HEARING_RATE % (len(crowd) - len(line))
-            count += understood(heard(decoder, line + crowd[start:start + len(line)]), LINES[name])
+            count += understood(heard(decoder, line + gain * crowd[start:start + len(line)]), LINES[name])
     return count, spots * len(files)
 
 

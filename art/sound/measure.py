@@ -10,7 +10,9 @@ misses its mark.
   `features`; a take belongs with its own kind when that kind is the nearest.
 - The rage punch's blow at its loudest, against the loudest of the other blows (momentary loudness).
 - Each venue's crowd: how much its loudness moves (standard deviation over 0.4 s windows), how loud it is, how far
-  the swells that the game sets off rise above it, and the jump at its loop's seam.
+  the swells that the game sets off rise above it, and the jump at its loop's seam; its spectral centre and its
+  energy above CRACK_PITCH and PRESENCE_PITCH against the whole, in dB, on headphones and through the high-pass; and
+  how often the announcer's lines are understood over it, as the game mixes them (lowering it while he speaks).
 - The loudness of each group of sounds that are heard together, of all files and through the high-pass.
 """
 
@@ -30,6 +32,11 @@ CRACK_PITCH, LAPTOP_PITCH = 2000, 300  # Hertz.
 CRACK_AT_LEAST, LAPTOP_LOSS_AT_MOST = 0.10, 5.0  # A share of the energy; dB.
 BREATH_AT_LEAST = 2.5  # Loudness units: the standard deviation of a crowd's loudness.
 HEARD_AT_LEAST = hearing.HEARD_AT_LEAST
+PRESENCE_PITCH = 4000  # Hertz.
+HEARD_OVER_CROWD_AT_LEAST = 26  # Of the announcer's lines at three moments of each venue's crowd.
+# dB against the whole: a crowd's energy above CRACK_PITCH and above PRESENCE_PITCH, where its claps, whistles and the
+# edges of its voices lie; below these it sounds as if through a wall.
+BED_CRACK_AT_LEAST, BED_PRESENCE_AT_LEAST = -12, -20
 # The edges of the bands, in hertz, whose share of a blow's energy tells its kind.
 BANDS = (40, 100, 200, 400, 800, 1600, 3200, 6400, 16000)
 # What the game plays over a round's crowd when the hall reacts.
@@ -45,6 +52,15 @@ def crack(sound):
     power = np.abs(np.fft.rfft(_mono(sound))) ** 2
     pitches = np.fft.rfftfreq(len(sound), 1 / RATE)
     return power[pitches >= CRACK_PITCH].sum() / power.sum()
+
+
+def spectrum(sound):
+    """The spectral centre in hertz, and the energy above CRACK_PITCH and above PRESENCE_PITCH against the whole, in
+    dB."""
+    power = np.abs(np.fft.rfft(_mono(sound))) ** 2
+    pitches = np.fft.rfftfreq(len(sound), 1 / RATE)
+    return ((power * pitches).sum() / power.sum(),
+            *(10 * np.log10(power[pitches >= pitch].sum() / power.sum()) for pitch in (CRACK_PITCH, PRESENCE_PITCH)))
 
 
 def laptop_loss(sound):
@@ -169,6 +185,23 @@ def report():
             faults.append(f"{file.stem}: its loudness moves {moves:.1f} LU")
         if seam > 1:
             faults.append(f"{file.stem}: its loop clicks")
+
+    depth, attack, _ = hearing.ducking()
+    print("\n== Crowds: spectral centre, energy above 2 kHz and above 4 kHz against the whole | the same through a "
+          f"300 Hz high-pass; the announcer's lines understood over each at three moments, it lowered {depth} dB "
+          f"(in {attack} s) while he speaks")
+    lines = {name: SOUNDS / f"{name}.ogg" for name in hearing.LINES}
+    for file in sorted(_files(("fx_spectators",))):
+        sound = decode(file)
+        heard, tries = hearing.score_over_crowd(lines, bed=file)
+        print(f"{file.stem:28} " + " | ".join("{:5.0f} Hz {:6.1f} dB {:6.1f} dB".format(*spectrum(version))
+                                              for version in (sound, high_pass(sound, LAPTOP_PITCH)))
+              + f"; understood {heard} of {tries}")
+        _, above_crack, above_presence = spectrum(sound)
+        if above_crack < BED_CRACK_AT_LEAST or above_presence < BED_PRESENCE_AT_LEAST:
+            faults.append(f"{file.stem}: dull, {above_crack:.1f} dB above 2 kHz, {above_presence:.1f} dB above 4 kHz")
+        if heard < HEARD_OVER_CROWD_AT_LEAST:
+            faults.append(f"{file.stem}: the announcer is understood over it {heard} times of {tries}")
 
     print("\n== Loudness of each group, LUFS: as mixed | through a 300 Hz high-pass")
     for group, starts in GROUPS.items():

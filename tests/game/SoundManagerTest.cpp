@@ -1,7 +1,10 @@
 #include "game/Game/SoundManager.h"
 
+#include "framework/Sounds/Ducking.h"
 #include "game/Data/KorvanPref.h"
 #include "support/EngineTest.h"
+
+#include <cmath>
 
 namespace Zembra::Korvan {
 namespace {
@@ -57,6 +60,39 @@ TEST_F(GameSounds, AQueuePlaysEachInTurnAndSkipsAnUnknownName) {
     EXPECT_THAT(started, ElementsAre(fx_round));
     RunFor(0.1f);
     EXPECT_THAT(started, ElementsAre(fx_round, fx_number_1));
+}
+
+TEST_F(GameSounds, TheCrowdIsLoweredWhileTheAnnouncerSpeaksAndComesBackAfter) {
+    const Ref<Ducking> ducking = sounds.GetComponent<Ducking>();
+    ASSERT_TRUE(ducking);
+    const Ref<AudioSource> crowd = sounds.GetAudioSource(fx_spectators);
+    const float lowest = std::pow(10.0f, -ducking->depth / 20);
+    sounds.PlayEffect(fx_spectators);
+    RunFor(1);
+    EXPECT_EQ(crowd->Gain(), 1);
+
+    sounds.PlayEffectQueue({fx_round, fx_number_1});
+    RunFor(ducking->attack / 2);
+    EXPECT_GT(crowd->Gain(), lowest);
+    EXPECT_LT(crowd->Gain(), 1);
+    RunFor(ducking->attack);
+    EXPECT_FLOAT_EQ(crowd->Gain(), lowest);
+    // Between the two lines of the queue it stays down.
+    RunFor(sounds.GetAudioSource(fx_round)->clip->Length());
+    EXPECT_FLOAT_EQ(crowd->Gain(), lowest);
+
+    RunFor(sounds.GetAudioSource(fx_number_1)->clip->Length() + ducking->release + 0.1f);
+    EXPECT_EQ(crowd->Gain(), 1);
+    EXPECT_TRUE(crowd->IsPlaying());
+}
+
+TEST_F(GameSounds, OtherSoundsLeaveTheCrowdAlone) {
+    const Ref<AudioSource> crowd = sounds.GetAudioSource(fx_spectators);
+    sounds.PlayEffect(fx_spectators);
+    sounds.PlayEffect(fx_bell_end);
+    sounds.PlayEffectTake(fx_punch_hit, SoundTake::hook);
+    RunFor(0.5f);
+    EXPECT_EQ(crowd->Gain(), 1);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void AudioSource::Play(std::string_view kind) {
     ChooseTake(kind);
     if (!clip) return Faults::Record(Whereabouts() + " has no clip");
     startedAt = Time::RealNow();
-    Scoped<SoundDevice>().Play(this, *clip, volume, loop);
+    Scoped<SoundDevice>().Play(this, *clip, volume * gain, loop);
     Started()(*this);
 }
 
@@ -41,6 +41,11 @@ void AudioSource::Pause() {
 void AudioSource::Stop() {
     startedAt.reset();
     Scoped<SoundDevice>().Stop(this);
+}
+
+void AudioSource::SetGain(float newGain) {
+    gain = newGain;
+    Scoped<SoundDevice>().SetVolume(this, volume * gain);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -32,6 +32,10 @@ public:
     void Pause();
     void Stop();
     bool IsPlaying() const;
+    /// A factor on `volume`, 0 to 1, that the mix moves while it plays, as when one sound is lowered under another.
+    /// It holds for the playing sound at once and for later plays.
+    void SetGain(float gain);
+    float Gain() const { return gain; }
 
     /// Raised with every source that starts to play.
     static Signal<const AudioSource&>& Started();
@@ -42,6 +46,7 @@ private:
     void ChooseTake(std::string_view kind);
 
     std::optional<double> startedAt;
+    float gain = 1;
     /// Its own numbers: whether a sound plays must not change the game's.
     std::minstd_rand chooser;
 };

@@ -33,6 +33,10 @@ std::vector<short> Decode(const std::string& file) {
     return samples;
 }
 
+void SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * headroom * MIX_MAX_VOLUME));
+}
+
 } // namespace
 
 class AudioClip::Samples {
@@ -82,8 +86,12 @@ void SoundDevice::Play(const void* player, AudioClip& clip, float volume, bool l
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     players[static_cast<std::size_t>(channel)] = player;
-    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * headroom * MIX_MAX_VOLUME));
+    SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void SoundDevice::SetVolume(const void* player, float volume) {
+    if (const int channel = ChannelOf(player); channel >= 0) SetChannelVolume(channel, volume);
 }
 
 void SoundDevice::Pause(const void* player) {

@@ -23,6 +23,8 @@ public:
     void Play(const void* player, AudioClip& clip, float volume, bool loop);
     void Pause(const void* player);
     void Stop(const void* player);
+    /// Of the player's sound while it plays; 0 to 1, as in `Play`.
+    void SetVolume(const void* player, float volume);
 
     /// Silences everything while the window is out of sight.
     void SetMuted(bool muted);

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <chrono>
 #include <functional>
 #include <new>
 #include <type_traits>
@@ -11,6 +12,10 @@ namespace Zembra::Korvan {
 /// Runs `work` in a copy of this process, because a process runs one game, and waits for its end. Answers the wait
 /// status, which is 0 when `work` answered true. An exception is printed, and counts as false.
 int InOwnProcess(const std::function<bool()>& work);
+
+/// Sends this process SIGKILL once `delay` has passed, wherever it is then, as a power cut or a killed game would
+/// stop it. Throws `std::system_error` when the timer cannot be set.
+void KillMeAfter(std::chrono::nanoseconds delay);
 
 /// A value that such a copy can change for its parent.
 template <class T>

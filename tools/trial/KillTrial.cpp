@@ -104,17 +104,6 @@ const Errand errands[] = {
     {"limited offer", nullptr, {"btn_mm_limited", "btnbuylimited"}},
 };
 
-void KillMeAfter(Duration delay) {
-    sigevent kill{};
-    kill.sigev_notify = SIGEV_SIGNAL;
-    kill.sigev_signo = SIGKILL;
-    const std::lldiv_t time = std::lldiv(delay.count() + 1, std::nano::den);
-    const itimerspec once{.it_value = {time.quot, time.rem}};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &once, nullptr) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot set a timer");
-}
-
 /// What a launch tells of its errand.
 struct Witness {
     Holdings before, after;

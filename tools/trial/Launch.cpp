@@ -4,6 +4,7 @@
 #include "host/core/Files.h"
 #include "host/core/Log.h"
 #include "host/core/Refusal.h"
+#include "host/reflect/Json.h"
 #include "players/OwnProcess.h"
 #include "players/Veteran.h"
 
@@ -69,6 +70,28 @@ std::string ChangesBetween(const std::map<std::string, std::string>& before,
 
 void CopyFolder(const std::string& from, const std::string& to) {
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsAsJson(const std::string& file) {
+    sqlite3* opened = nullptr;
+    Require(sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "No prefs.db.");
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
+    sqlite3_stmt* prepared = nullptr;
+    Require(sqlite3_prepare_v2(opened, "SELECT Key, Value FROM Prefs ORDER BY Key", -1, &prepared, nullptr) ==
+                SQLITE_OK,
+            "No settings.");
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rows(prepared, sqlite3_finalize);
+    std::vector<std::pair<std::string, std::string>> members;
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        const int type = sqlite3_column_type(prepared, 1);
+        const Json value = type == SQLITE_INTEGER ? Json(std::int64_t{sqlite3_column_int64(prepared, 1)})
+                           : type == SQLITE_FLOAT
+                               ? Json(sqlite3_column_double(prepared, 1))
+                               : Json(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1)));
+        members.emplace_back(key, Json(key).Dump() + ":" + value.Dump());
+    }
+    return members;
 }
 
 void Scribble(const std::string& file, std::size_t first, std::size_t last) {

@@ -29,6 +29,9 @@ std::string ChangesBetween(const std::map<std::string, std::string>& before,
 /// Copies a data folder, with its sets, into another that exists.
 void CopyFolder(const std::string& from, const std::string& to);
 
+/// The settings of a prefs.db, as the members of a JSON object ("key":value), in the order of their keys.
+std::vector<std::pair<std::string, std::string>> SettingsAsJson(const std::string& file);
+
 /// Overwrites the bytes from `first` to `last` of a file, or as many of them as it has, with garbage.
 void Scribble(const std::string& file, std::size_t first = 100, std::size_t last = 4095);
 

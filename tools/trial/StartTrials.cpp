@@ -115,17 +115,6 @@ private:
     std::array<Holdings, 2> states;
 };
 
-void KillMeAfter(Duration delay) {
-    sigevent kill{};
-    kill.sigev_notify = SIGEV_SIGNAL;
-    kill.sigev_signo = SIGKILL;
-    const std::lldiv_t time = std::lldiv(delay.count() + 1, std::nano::den);
-    const itimerspec once{.it_value = {time.quot, time.rem}};
-    timer_t timer{};
-    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &once, nullptr) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot set a timer");
-}
-
 /// The start, from the engine's first step to the main menu, in this process.
 void StartToMenu(Seat& seat, const std::string& folder) {
     if (!std::getenv("KORVAN_LOG")) HostLog::Redirect([](std::string_view) {});

@@ -39,23 +39,8 @@ std::string ContentFile(const std::string& file) {
 void MakeEarlierFile(const std::string& folder, const std::string& odd) {
     const std::string file = folder + "/prefs.db";
     std::string members;
-    {
-        sqlite3* opened = nullptr;
-        Require(sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK, "No prefs.db.");
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close_v2);
-        sqlite3_stmt* prepared = nullptr;
-        Require(sqlite3_prepare_v2(opened, "SELECT Key, Value FROM Prefs", -1, &prepared, nullptr) == SQLITE_OK,
-                "No settings.");
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rows(prepared, sqlite3_finalize);
-        while (sqlite3_step(prepared) == SQLITE_ROW) {
-            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
-            const int type = sqlite3_column_type(prepared, 1);
-            const Json value = type == SQLITE_INTEGER ? Json(std::int64_t{sqlite3_column_int64(prepared, 1)})
-                               : type == SQLITE_FLOAT
-                                   ? Json(sqlite3_column_double(prepared, 1))
-                                   : Json(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1)));
-            if (odd.find(Json(key).Dump()) == std::string::npos) members += Json(key).Dump() + ":" + value.Dump() + ",";
-        }
+    for (const auto& [key, member] : SettingsAsJson(file)) {
+        if (odd.find(Json(key).Dump()) == std::string::npos) members += member + ",";
     }
     fs::remove(file);
     fs::remove_all(SavedSet::FolderOf(folder));

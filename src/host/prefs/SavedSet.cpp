@@ -282,6 +282,12 @@ struct Restoring {
     }
 };
 
+/// Names as a player reads a list of them: "a", "a and b", "a, b and c".
+std::string InWords(const std::vector<std::string>& names) {
+    if (names.size() < 2) return names.empty() ? "" : names.front();
+    return fmt::format("{} and {}", fmt::join(names.begin(), names.end() - 1, ", "), names.back());
+}
+
 /// What the player is told of a restore, with the names of the files kept aside.
 std::string TheNotice(const Restoring& restoring, const std::vector<std::string>& keptAs,
                       const std::vector<std::string>& alsoKept) {
@@ -296,10 +302,9 @@ std::string TheNotice(const Restoring& restoring, const std::vector<std::string>
         "that nothing is had twice or for nothing.",
         fmt::join(damaged, ", and "), isOne ? "its copy" : "their copies", isOne ? "it" : "them");
     if (!keptAs.empty())
-        notice += fmt::format(" The damaged {} kept as {}", isOne ? "file is" : "files are", fmt::join(keptAs, ", "));
+        notice += fmt::format(" The damaged {} kept as {}", isOne ? "file is" : "files are", InWords(keptAs));
     if (!alsoKept.empty()) {
-        notice += fmt::format("{} as {}", keptAs.empty() ? " The others are kept" : ", the others",
-                              fmt::join(alsoKept, ", "));
+        notice += fmt::format("{} as {}", keptAs.empty() ? " The others are kept" : ", the others", InWords(alsoKept));
     }
     return notice + (keptAs.empty() && alsoKept.empty() ? "" : ".");
 }

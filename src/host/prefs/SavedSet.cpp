@@ -246,11 +246,6 @@ std::string Named(const std::string& file) {
     return fs::path(file).filename().string();
 }
 
-/// Moves a file and the journal beside it to the next name of a kind aside, which it answers (see `Files::SetAside`).
-std::string MoveAside(const std::string& file, const std::string& suffix) {
-    return Files::SetAside(file, suffix);
-}
-
 /// What the file `restoring` says: each damaged member with why, and the members that the set does not have.
 struct Restoring {
     std::vector<std::pair<std::string, std::string>> damaged;
@@ -325,7 +320,8 @@ void Finish(const std::string& dataFolder) {
         if (!hasDraft && !isAbsent) continue; // In its place already.
         if (fs::exists(fs::symlink_status(file, unknown))) {
             const bool isDamaged = restoring.IsDamaged(name);
-            const std::string aside = MoveAside(file, isDamaged ? damagedSuffix : newerSuffix);
+            // Its journal goes with it (see `Files::SetAside`).
+            const std::string aside = Files::SetAside(file, isDamaged ? damagedSuffix : newerSuffix);
             (isDamaged ? keptAs : alsoKept).push_back(Named(aside));
         }
         if (hasDraft) fs::rename(draft, file);
